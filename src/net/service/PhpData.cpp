@@ -1,0 +1,90 @@
+#include "net/service/PhpData.h"
+
+#include "platform/Network.h"
+#include "platform/Time.h"
+
+#include <QStringDecoder>
+#include <QTimer>
+
+PhpData::PhpData() : QObject(&platform::network()) {}
+
+QString PhpData::stamp(const QDateTime& t) {
+    const QDate d = t.date();
+    const QTime c = t.time();
+    return QString::number(d.year()) + QString::number(d.month() - 1) + QString::number(d.day()) +
+           QString::number(c.hour()) + QString::number(c.minute()) + QString::number(c.msec());
+}
+
+QByteArray PhpData::encodeForm(const Pairs& pairs) {
+    QByteArray body;
+    for (const auto& [name, value] : pairs) {
+        if (!body.isEmpty())
+            body += '&';
+        // Only unreserved characters stay as they are; "~" is one of them and safe on the wire.
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+void PhpData::sendData(const QString& url, const Pairs& pairs) {
+    const QUrl target(url + QStringLiteral("?v=") + stamp(platform::Clock::instance().deviceNow()));
+    QNetworkRequest req(target);
+    req.setHeader(QNetworkRequest::ContentTypeHeader,
+                  QStringLiteral("application/x-www-form-urlencoded"));
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (target.isValid() && (target.scheme() == "http" || target.scheme() == "https")) {
+        urlLoader = platform::network().post(req, encodeForm(pairs));
+        connect(urlLoader, &QNetworkReply::finished, this, &PhpData::finish);
+    } else {
+        // A link that cannot be posted to fails like a refused connection, but never during
+        // sendData.
+        QTimer::singleShot(0, this, [this] {
+            DataReturnEvent e(DataReturnEvent::DATA_ERROR);
+            dispatchEvent(e);
+            deleteLater();
+        });
+    }
+    DataReturnEvent sent(DataReturnEvent::DATA_SENT);
+    dispatchEvent(sent);
+}
+
+void PhpData::finish() {
+    QNetworkReply* reply = urlLoader;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // An error page is not an answer.
+    if (reply->error() != QNetworkReply::NoError || status >= 400) {
+        DataReturnEvent e(DataReturnEvent::DATA_ERROR);
+        dispatchEvent(e);
+    } else {
+        const QByteArray raw = reply->readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(raw);
+        if (utf8.hasError())
+            text.clear();
+        DataReturnEvent e(DataReturnEvent::DATA_LOADED, text);
+        dispatchEvent(e);
+    }
+    deleteLater();
+}
+
+void PhpData::post(const QString& url, const Pairs& pairs, const QObject* context,
+                   std::function<void(const QString&)> onLoaded, std::function<void()> onError) {
+    auto* php = new PhpData;
+    php->sendData(url, pairs);
+    if (onLoaded) {
+        php->addEventListener(
+            DataReturnEvent::DATA_LOADED,
+            [cb = std::move(onLoaded)](platform::Event& e) {
+                cb(static_cast<DataReturnEvent&>(e).item);
+            },
+            context);
+    }
+    if (onError) {
+        php->addEventListener(
+            DataReturnEvent::DATA_ERROR, [cb = std::move(onError)](platform::Event&) { cb(); },
+            context);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "net/service/DataReturnEvent.h"
+
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+
+// One form post to a web service: made per request and dropped by the caller; the listeners
+// run when the answer comes. No time-out, no retry.
+class PhpData : public QObject, public platform::EventDispatcher {
+    Q_OBJECT
+public:
+    using Pairs = QList<QPair<QString, QString>>;
+
+    PhpData();
+
+    // Starts the request and returns at once; the answer arrives later as an event.
+    void sendData(const QString& url, const Pairs& pairs);
+
+    // Shorthand for the usual pattern: post, then listen for the answer and the failure.
+    static void post(const QString& url, const Pairs& pairs, const QObject* context,
+                     std::function<void(const QString&)> onLoaded,
+                     std::function<void()> onError = {});
+
+    // The no-cache stamp: year, month counted from 0, day, hour, minute and millisecond,
+    // without separators or leading zeros.
+    static QString stamp(const QDateTime& t);
+    // The url-encoded body; every name and value is percent-encoded, "+" and "~" included.
+    static QByteArray encodeForm(const Pairs& pairs);
+
+    QPointer<QNetworkReply> urlLoader;
+
+private:
+    void finish();
+};

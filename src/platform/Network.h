@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/DisplayObject.h"
+
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+namespace platform {
+
+// The one network access manager of the app.
+QNetworkAccessManager& network();
+// Drops the manager and every request still open on it (tests, between cases).
+void resetNetwork();
+
+// A picture holder that loads a remote picture (http or https only). It has no size until the
+// picture has arrived, which is how callers notice the arrival.
+class RemoteImage : public DisplayObject {
+    Q_OBJECT
+public:
+    explicit RemoteImage(QGraphicsItem* parent = nullptr);
+    ~RemoteImage() override;
+
+    void load(const QString& url);
+    bool loaded() const { return !image_.isNull(); }
+    const QImage& image() const { return image_; }
+    void setSmoothing(bool on) { smooth_ = on; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget) override;
+
+signals:
+    void complete();
+    void ioError(const QString& reason);
+
+private:
+    QImage image_;
+    bool smooth_ = true;
+    QPointer<QNetworkReply> reply_;
+};
+
+} // namespace platform

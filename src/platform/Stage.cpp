@@ -1,0 +1,139 @@
+#include "platform/Stage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Stage::Stage(QSizeF size, QObject* parent)
+    : QGraphicsScene(QRectF(QPointF(0, 0), size), parent), size_(size), root_(new Sprite),
+      frameTimer_(FRAME_MS) {
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    setBackgroundBrush(Qt::black);
+    root_->setName(QStringLiteral("stage"));
+    addItem(root_);
+    connect(&frameTimer_, &Timer::timer, this, &Stage::onFrame);
+    frameTimer_.start();
+}
+
+Stage::~Stage() {
+    frameTimer_.stop();
+    delete root_;
+}
+
+Stage* Stage::fromScene(QGraphicsScene* scene) { return qobject_cast<Stage*>(scene); }
+
+void Stage::onFrame() {
+    emit frame();
+    Event e(ENTER_FRAME);
+    root_->dispatchEvent(e);
+}
+
+DisplayObject* Stage::hitNode(DisplayObject* node, QPointF scenePos) const {
+    if (!node->isVisible())
+        return nullptr;
+    const QPointF local = node->mapFromScene(scenePos);
+    auto* sprite = qobject_cast<Sprite*>(node);
+    if (sprite && sprite->clipRect() && !sprite->clipRect()->contains(local))
+        return nullptr;
+    if (sprite) {
+        const auto& kids = sprite->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            if (DisplayObject* hit = hitNode(*it, scenePos))
+                return node->mouseChildren() ? hit : node;
+        }
+    }
+    if (node->mouseEnabled() && node->hitsLocal(local))
+        return node;
+    return nullptr;
+}
+
+DisplayObject* Stage::hitTest(QPointF pos) const {
+    DisplayObject* hit = hitNode(root_, pos);
+    // A container that keeps its children's taps stands in for them, even several levels up.
+    for (DisplayObject* a = hit ? hit->parentObject() : nullptr; a; a = a->parentObject()) {
+        if (!a->mouseChildren())
+            hit = a;
+    }
+    return hit == root_ ? nullptr : hit;
+}
+
+void Stage::pointerDown(QPointF pos) {
+    pressed_ = true;
+    DisplayObject* hit = hitTest(pos);
+    pressTarget_ = hit;
+    if (hit) {
+        PointerEvent e(PointerEvent::DOWN, pos, hit, true);
+        hit->dispatchEvent(e);
+    }
+}
+
+void Stage::pointerMove(QPointF pos) {
+    if (!pressed_)
+        return;
+    PointerEvent e(PointerEvent::MOVE, pos, nullptr, false);
+    root_->dispatchEvent(e);
+}
+
+void Stage::pointerUp(QPointF pos) {
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    {
+        PointerEvent e(PointerEvent::UP, pos, nullptr, false);
+        root_->dispatchEvent(e);
+    }
+    DisplayObject* hit = hitTest(pos);
+    if (hit && hit == pressTarget_.data()) {
+        PointerEvent e(PointerEvent::CLICK, pos, hit, true);
+        hit->dispatchEvent(e);
+    }
+    pressTarget_.clear();
+}
+
+void Stage::tapAt(QPointF pos) {
+    pointerDown(pos);
+    pointerUp(pos);
+}
+
+QImage Stage::grabImage(qreal scale) {
+    QImage img((size_ * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    render(&p, QRectF(QPointF(0, 0), size_ * scale), QRectF(QPointF(0, 0), size_));
+    return img;
+}
+
+StageView::StageView(Stage* stage, QWidget* parent) : QGraphicsView(stage, parent), stage_(stage) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                   QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSceneRect(stage->sceneRect());
+    setTransform(QTransform());
+    setFixedSize(stage->sceneRect().size().toSize());
+}
+
+void StageView::mousePressEvent(QMouseEvent* e) {
+    stage_->pointerDown(mapToScene(e->position().toPoint()));
+}
+
+void StageView::mouseMoveEvent(QMouseEvent* e) {
+    stage_->pointerMove(mapToScene(e->position().toPoint()));
+}
+
+void StageView::mouseReleaseEvent(QMouseEvent* e) {
+    stage_->pointerUp(mapToScene(e->position().toPoint()));
+}
+
+void StageView::resizeEvent(QResizeEvent* e) {
+    QGraphicsView::resizeEvent(e);
+    setTransform(QTransform());
+}
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+
+class Main;
+
+// Global handle to the root object.
+class AppScene {
+public:
+    inline static Main* MAIN = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// The one persistent key-value store of the app, kept as a JSON file named after the store in
+// the app's data folder. Every save writes the whole file through an atomic replace, so a crash
+// or a full disk mid-write leaves the previous file whole.
+class AppSharedObject {
+public:
+    static constexpr const char* NAME = "com.zelmora.selvira";
+
+    inline static const QString user_fal = QStringLiteral("user_fal");
+    inline static const QString user_profile = QStringLiteral("user_profile");
+    inline static const QString user_sendProfile = QStringLiteral("user_sendProfile");
+    inline static const QString user_dailyBonus = QStringLiteral("user_dailyBonus");
+    inline static const QString user_reklam = QStringLiteral("user_reklam");
+    inline static const QString user_dailyBanner = QStringLiteral("user_dailyBanner");
+    inline static const QString user_otherBanner = QStringLiteral("user_otherBanner");
+
+    // Puts the value under the key and writes the store at once. A failed write is not
+    // reported; the value stays in memory for the run.
+    static void save(const QString& key, const QJsonValue& value);
+    // The stored value, or nothing when the key was never written.
+    static std::optional<QJsonValue> load(const QString& key);
+
+    // A text under the key; a value of another type counts as absent.
+    static std::optional<QString> loadText(const QString& key);
+    // A list under the key; a value of another type counts as absent.
+    static std::optional<QJsonArray> loadList(const QString& key);
+
+    // The store file; read on first use.
+    static QString filePath();
+    // Forgets what was read, so the next use reads the file again (tests, a new folder).
+    static void reset();
+    // Reads a store file's contents; nullopt when it is not a JSON object.
+    static std::optional<QJsonObject> parse(const QByteArray& data);
+    // Whether the last write reached the disk.
+    static bool lastWriteOk();
+};
