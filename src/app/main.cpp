@@ -1,13 +1,40 @@
-#include "platform/Stage.h"
+#include "Main.h"
+#include "platform/Device.h"
 #include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+
+namespace {
+// The window's size on the desktop: SELVIRA_SCREEN=WIDTHxHEIGHT, else a phone-shaped window
+// that fits a laptop screen.
+QSizeF screenSize() {
+    static const QRegularExpression re(QStringLiteral("^(\\d{3,4})x(\\d{3,4})$"));
+    const auto m = re.match(qEnvironmentVariable("SELVIRA_SCREEN"));
+    if (m.hasMatch())
+        return QSizeF(m.captured(1).toInt(), m.captured(2).toInt());
+    return QSizeF(450, 800);
+}
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Selvira"));
+    QCoreApplication::setApplicationVersion(platform::Device::appVersion());
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Selvira"));
+
+    GeneralSettings::loadSettings();
     FontSettings::registerFonts();
-    platform::Stage stage(QSizeF(450, 800));
+    platform::Lifecycle::instance().attachToApplication();
+
+    const QSizeF size = screenSize();
+    platform::Device::setScreenSize(size);
+    platform::Stage stage(size);
     platform::StageView view(&stage);
+    view.setWindowTitle(QStringLiteral("Selvira"));
     view.show();
+    new Main(&stage); // owned by the stage
     return app.exec();
 }

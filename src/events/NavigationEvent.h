@@ -15,3 +15,12 @@ public:
     QVariantMap params;
     QString id() const { return params.value(QStringLiteral("id")).toString(); }
 };
+
+// Raises a bubbling "changeScreen" event with this navigation id on a layer (or an object
+// inside one), so that it reaches the controller.
+inline void raiseNavigation(platform::EventDispatcher* from, const QString& id,
+                            QVariantMap extra = {}) {
+    extra.insert(QStringLiteral("id"), id);
+    NavigationEvent e(QString::fromLatin1(NavigationEvent::CHANGE_SCREEN), std::move(extra), true);
+    from->dispatchEvent(e);
+}

@@ -10,6 +10,11 @@ ArtLibrary& ArtLibrary::instance() {
     return lib;
 }
 
+bool ArtLibrary::has(const QString& symbol) {
+    return QFile::exists(QStringLiteral(":/art/%1.svg").arg(symbol)) ||
+           QFile::exists(QStringLiteral(":/art/%1/1.svg").arg(symbol));
+}
+
 const std::vector<std::shared_ptr<QSvgRenderer>>& ArtLibrary::frames(const QString& symbol) {
     auto it = cache_.find(symbol);
     if (it != cache_.end())

@@ -16,7 +16,8 @@ public:
 
     // Renderers of every frame of a symbol, frame 1 first; empty for an unknown symbol.
     const std::vector<std::shared_ptr<QSvgRenderer>>& frames(const QString& symbol);
-    bool has(const QString& symbol) { return !frames(symbol).empty(); }
+    // Whether the design has this picture; asks without complaining.
+    bool has(const QString& symbol);
 
 private:
     std::map<QString, std::vector<std::shared_ptr<QSvgRenderer>>> cache_;

@@ -83,7 +83,7 @@ bool Links::isAllowed(const QUrl& url) {
 }
 
 bool Links::open(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text, QUrl::TolerantMode);
     if (!isAllowed(url))
         return false;
     if (g_opener) {

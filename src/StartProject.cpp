@@ -1,0 +1,304 @@
+// Start-up and registration: from launch to the first screen.
+#include "StartProject.h"
+
+#include "analytics/AnalyticsHelper.h"
+#include "data/Advertisement_db.h"
+#include "data/Profile_db.h"
+#include "net/service/PhpData.h"
+#include "objects/Background.h"
+#include "objects/Loader.h"
+#include "platform/Device.h"
+#include "screens/Agreement.h"
+#include "screens/Bakim.h"
+#include "screens/Banner.h"
+#include "screens/BannerClick.h"
+#include "screens/BannerLoader.h"
+#include "screens/CardSelect.h"
+#include "screens/CardSendSuccess.h"
+#include "screens/DailyBonus.h"
+#include "screens/FalOku.h"
+#include "screens/FalciSec.h"
+#include "screens/Help.h"
+#include "screens/Kampanya.h"
+#include "screens/KampanyaRead.h"
+#include "screens/Profile.h"
+#include "screens/Reklam.h"
+#include "screens/Share.h"
+#include "screens/Versiyon.h"
+#include "screens/Welcome.h"
+#include "screens/native/Alert.h"
+#include "screens/native/AlertDialog.h"
+#include "settings/GeneralSettings.h"
+#include "tarot/Falci.h"
+#include "user/User.h"
+#include "utils/AppSharedObject.h"
+#include "utils/FormatUtil.h"
+#include "utils/TimeUtil.h"
+
+StartProject::StartProject() { setName(QStringLiteral("StartProject")); }
+
+StartProject::~StartProject() {
+    if (Alert::dialog == screenAlertDialog)
+        Alert::dialog = nullptr;
+}
+
+void StartProject::onAddedToStage() {
+    // Runs once: the controller is added to the stage once per run.
+    if (started_)
+        return;
+    started_ = true;
+
+    GeneralSettings::APP_VERSION = getAppVersion();
+    GeneralSettings::BOTTOM_HEIGHT = 0;
+    updateTimer = new platform::Timer(120000, 0, this);
+    connect(updateTimer, &platform::Timer::timer, this, &StartProject::updateTimerHandler);
+    AnalyticsHelper::trackStart();
+
+    auto& life = platform::Lifecycle::instance();
+    connect(&life, &platform::Lifecycle::deactivated, this, &StartProject::onExit);
+    connect(&life, &platform::Lifecycle::activated, this, &StartProject::onActivate);
+
+    navListener_ = addEventListener(NavigationEvent::CHANGE_SCREEN, [this](platform::Event& e) {
+        onChangeScreen(static_cast<NavigationEvent&>(e));
+    });
+
+    initPush();
+    checkPlayServices();
+
+    auto add = [this](auto* layer) {
+        addChild(layer);
+        return layer;
+    };
+    screenBackground = add(new Background);
+    screenBackground->initialize();
+    screenWelcome = add(new Welcome);
+    screenWelcome->disposeTemporarily();
+    screenWelcome->loadInit();
+    screenFalci = add(new FalciSec);
+    screenHelp = add(new Help);
+    screenCard = add(new CardSelect);
+    screenCardSend = add(new CardSendSuccess);
+    screenFalOku = add(new FalOku);
+    screenAgreement = add(new Agreement);
+    screenProfile = add(new Profile);
+    screenBonus = add(new DailyBonus);
+    screenKampanya = add(new Kampanya);
+    screenKampanyaRead = add(new KampanyaRead);
+    screenBanner = add(new Banner);
+    screenBannerClick = add(new BannerClick);
+    screenShare = add(new Share);
+    screenBannerLoader = add(new BannerLoader);
+    screenLoader = add(new Loader);
+    screenVersiyon = add(new Versiyon);
+    screenReklam = add(new Reklam);
+    screenBakim = add(new Bakim);
+    screenAlertDialog = add(new AlertDialog);
+    for (platform::Layer* l : std::initializer_list<platform::Layer*>{
+             screenFalci, screenHelp, screenCard, screenCardSend, screenFalOku, screenAgreement,
+             screenProfile, screenBonus, screenKampanya, screenKampanyaRead, screenBanner,
+             screenBannerClick, screenShare, screenBannerLoader, screenLoader, screenVersiyon,
+             screenReklam, screenBakim, screenAlertDialog})
+        l->disposeTemporarily();
+
+    loadSharedObject();
+    deviceIdStart();
+
+    ztimer = new platform::Timer(1000, 0, this);
+    connect(ztimer, &platform::Timer::timer, this, &StartProject::ztimerFunc);
+}
+
+void StartProject::loadSharedObject() {
+    // A key counts as present when it holds a list or a non-empty text; a value of another type
+    // counts as absent.
+    const auto profile = AppSharedObject::loadText(AppSharedObject::user_profile);
+    if (profile && !profile->isEmpty()) {
+        Profile_db::userProfile = *profile;
+        const QStringList p = profile->split(QLatin1Char(';'));
+        auto part = [&](int i) { return i < p.size() ? FormatUtil::number(p[i]) : 0.0; };
+        Profile_db::age_select = part(0);
+        Profile_db::relationship_select = part(1);
+        Profile_db::education_select = part(2);
+        Profile_db::business_select = part(3);
+        Profile_db::sendProfile =
+            AppSharedObject::loadText(AppSharedObject::user_sendProfile).value_or(QString());
+    } else {
+        Profile_db::userProfile = QStringLiteral("0;0;0;0");
+        Profile_db::sendProfile = QStringLiteral("0");
+    }
+
+    if (const auto fal = AppSharedObject::loadList(AppSharedObject::user_fal)) {
+        User::FAL = *fal;
+        User::falUpdateControl();
+    } else {
+        User::FAL = QJsonArray();
+    }
+
+    const auto bonus = AppSharedObject::loadText(AppSharedObject::user_dailyBonus);
+    if (bonus && !bonus->isEmpty()) {
+        User::DAILY_BONUS_COUNT = bonus->section(QLatin1Char(';'), 0, 0);
+        User::DAILY_BONUS_DATE = bonus->section(QLatin1Char(';'), 1);
+    } else {
+        User::DAILY_BONUS_COUNT = QStringLiteral("-1");
+        User::DAILY_BONUS_DATE.clear();
+    }
+
+    const auto reklam = AppSharedObject::loadText(AppSharedObject::user_reklam);
+    Advertisement_db::MY_ADS_DATE =
+        reklam && !reklam->isEmpty() ? *reklam : QStringLiteral("0");
+
+    const auto banner = AppSharedObject::loadText(AppSharedObject::user_dailyBanner);
+    Advertisement_db::bannerClickCount = banner && !banner->isEmpty()
+                                             ? FormatUtil::number(*banner)
+                                             : 0;
+    if (std::isnan(Advertisement_db::bannerClickCount))
+        Advertisement_db::bannerClickCount = 0;
+}
+
+void StartProject::deviceIdStart() {
+    if (platform::DeviceIdService::isSupported())
+        User::DEVICE_ID = platform::DeviceIdService::vendorId();
+    else
+        User::DEVICE_ID = QStringLiteral("100");
+    serverRegister();
+}
+
+void StartProject::serverRegister() {
+    PhpData::post(
+        GeneralSettings::DOMAIN,
+        {{"do", "register"},
+         {"deviceid", User::DEVICE_ID},
+         {"version", "3"},
+         {"platform", GeneralSettings::ANDROID ? "android" : "ios"}},
+        this, [this](const QString& answer) { onRegisterAnswer(answer); },
+        [this] {
+            Alert::show(QStringLiteral("Bağlantı Sağlanamadı"),
+                        QStringLiteral("Uygulamayı kapatıp tekrar giriş yapmayı deneyin veya "
+                                       "aktif bir internet bağlantısına sahip olduğunuzdan emin "
+                                       "olup tekrar deneyiniz."),
+                        QStringLiteral("Yeniden Dene"), [this] { serverRegister(); });
+        });
+}
+
+void StartProject::onRegisterAnswer(const QString& answer) {
+    if (answer == QLatin1String("r=x")) {
+        bakimStart();
+        return;
+    }
+    const QStringList f = answer.split(QLatin1Char('~'));
+    auto field = [&](int i) { return i < f.size() ? f[i] : QString(); };
+    auto flag = [&](int i) { return field(i) == QLatin1String("1"); };
+
+    // Without the server's time nothing that follows can be computed; treat it like a failed
+    // request so that the user can try again.
+    if (!TimeUtil::isServerDateTime(field(6))) {
+        Alert::show(QStringLiteral("Bağlantı Sağlanamadı"),
+                    QStringLiteral("Uygulamayı kapatıp tekrar giriş yapmayı deneyin veya aktif "
+                                   "bir internet bağlantısına sahip olduğunuzdan emin olup tekrar "
+                                   "deneyiniz."),
+                    QStringLiteral("Yeniden Dene"), [this] { serverRegister(); });
+        return;
+    }
+
+    User::CREDIT_BANNER_FREE = field(0);
+    User::CREDIT_SHARE_FREE = field(1);
+    User::CREDIT_RATE_FREE = field(2);
+    User::GUNLUK_TAROT_HAKKI = field(3);
+    User::CREDIT = field(4);
+    Falci::setCommentRead(field(5));
+    User::setServerDateTime(field(6));
+    GeneralSettings::APP_TESTING = flag(7);
+    GeneralSettings::APPLE_VERSION = field(8);
+    GeneralSettings::ANDROID_VERSION = field(9);
+    Advertisement_db::ANDROID_BANNER = field(11);
+    Advertisement_db::ANDROID_INTERSITIAL = field(12);
+    Advertisement_db::IOS_BANNER = field(14);
+    Advertisement_db::IOS_INTERSITIAL = field(15);
+    Advertisement_db::CLICK_BANNER = flag(17);
+    GeneralSettings::RATING_STATUS = flag(19);
+    Advertisement_db::ACCOUNT_ID = field(20);
+    User::TIME = TimeUtil::moment(User::TODAY, User::CLOCK);
+    Advertisement_db::BANNER_COUNT = FormatUtil::number(field(21));
+    Advertisement_db::BANNER_PRICE = FormatUtil::number(field(22));
+    Advertisement_db::BANNER_TIME = FormatUtil::number(field(23));
+    Advertisement_db::BANNER_MSG = field(24);
+    const bool noOfferDate = field(26).isEmpty();
+    Advertisement_db::MY_BANNER_DATE = noOfferDate ? QString::number(User::timeMs()) : field(26);
+    Advertisement_db::INBOX_SHOW_BANNER = FormatUtil::number(field(27));
+    Advertisement_db::ANDROID_REWARDED = field(28);
+    Advertisement_db::IOS_REWARDED = field(29);
+
+    admobSetup();
+    dailyBonusCount();
+
+    if (versiyonCheck()) {
+        if (FormatUtil::number(User::CREDIT) > -1)
+            startApplication();
+    } else {
+        versiyonUpdate();
+    }
+    ztimer->start();
+    if (noOfferDate)
+        teklifNo();
+}
+
+void StartProject::dailyBonusCount() {
+    auto store = [] {
+        AppSharedObject::save(AppSharedObject::user_dailyBonus,
+                              User::DAILY_BONUS_COUNT + QLatin1Char(';') + User::DAILY_BONUS_DATE);
+    };
+    if (User::DAILY_BONUS_COUNT == QLatin1String("-1")) {
+        User::DAILY_BONUS_COUNT = QStringLiteral("0");
+        User::DAILY_BONUS_DATE = User::TODAY;
+        User::DAILY_BONUS_SHOW = true;
+        store();
+        return;
+    }
+    const double d = TimeUtil::dateControl(User::DAILY_BONUS_DATE, User::TODAY);
+    if (d == 0) {
+        User::DAILY_BONUS_SHOW = false;
+    } else if (d == 1) {
+        double next = FormatUtil::number(User::DAILY_BONUS_COUNT) + 1;
+        if (!(next <= 5))
+            next = 1;
+        User::DAILY_BONUS_COUNT = FormatUtil::numberText(next);
+        User::DAILY_BONUS_DATE = User::TODAY;
+        User::DAILY_BONUS_SHOW = true;
+        store();
+    } else if (d > 1) {
+        User::DAILY_BONUS_COUNT = QStringLiteral("1");
+        User::DAILY_BONUS_DATE = User::TODAY;
+        User::DAILY_BONUS_SHOW = true;
+        store();
+    }
+}
+
+bool StartProject::versiyonCheck() {
+    const double app =
+        FormatUtil::number(FormatUtil::replaceString(GeneralSettings::APP_VERSION, ".", ""));
+    const QString floorText =
+        GeneralSettings::IOS ? GeneralSettings::APPLE_VERSION : GeneralSettings::ANDROID_VERSION;
+    const double floor = FormatUtil::number(FormatUtil::replaceString(floorText, ".", ""));
+    return app >= floor;
+}
+
+void StartProject::startApplication() {
+    adsServiceControl();
+    screenKampanya->getKampanya(false);
+    welcomeStart();
+    screenLoader->disposeTemporarily();
+    updateTimer->start();
+}
+
+void StartProject::welcomeStart() {
+    screenLoader->disposeTemporarily();
+    if (User::DAILY_BONUS_SHOW) {
+        User::DAILY_BONUS_SHOW = false;
+        screenBonus->initialize();
+        screenWelcome->disposeTemporarily();
+    } else if (Profile_db::sendProfile == QLatin1String("0")) {
+        screenProfile->initialize();
+        screenWelcome->disposeTemporarily();
+    } else {
+        screenWelcome->initialize();
+    }
+}

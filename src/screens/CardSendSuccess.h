@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Layer.h"
+
+class CardSendSuccess : public platform::Layer {
+    Q_OBJECT
+public:
+    CardSendSuccess();
+    void initialize() override;
+};

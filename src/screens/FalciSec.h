@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Layer.h"
+
+class FalciSec : public platform::Layer {
+    Q_OBJECT
+public:
+    FalciSec();
+    void initialize() override;
+};

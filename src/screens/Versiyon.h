@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screens/SimpleScreen.h"
+
+class Versiyon : public SimpleScreen {
+    Q_OBJECT
+public:
+    Versiyon();
+};

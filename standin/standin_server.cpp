@@ -1,0 +1,386 @@
+#include "standin_server.h"
+
+#include "standin_media.h"
+#include "standin_services.h"
+
+#include <QAbstractHttpServer>
+#include <QDateTime>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace standin {
+
+// QAbstractHttpServer hands over the socket with each request, which the router of
+// QHttpServer hides; cutting a connection and keeping a responder for later both need it.
+class HttpFront : public QAbstractHttpServer {
+public:
+    explicit HttpFront(StandinServer* owner) : owner_(owner) {}
+
+    static QHttpServerResponder responderFor(const QHttpServerRequest& request,
+                                             QTcpSocket* socket) {
+        return makeResponder(request, socket);
+    }
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        return owner_->handle(request, socket);
+    }
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    }
+
+private:
+    StandinServer* owner_;
+};
+
+struct StandinServer::Held {
+    RecordedRequest record; // a copy: clearRequests() may run while it waits
+    QString key;
+    QPointer<QTcpSocket> socket;
+    std::unique_ptr<QHttpServerResponder> responder;
+};
+
+// A client whose connection is cut before an answer sends the same request again on a new
+// connection (QNetworkAccessManager does, twice). Those repeats must fail too, or a one-shot
+// drop would turn into a slow success.
+struct StandinServer::Resend {
+    QString path;
+    QString query;
+    QByteArray body;
+    int remaining;
+    qint64 untilMs;
+};
+
+namespace {
+
+constexpr int kResendsPerDrop = 3;
+constexpr qint64 kResendWindowMs = 5000;
+const QByteArray kTextPlain = QByteArrayLiteral("text/plain; charset=utf-8");
+
+QString methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+
+void writeText(QHttpServerResponder& responder, const QString& text,
+               QHttpServerResponder::StatusCode status = QHttpServerResponder::StatusCode::Ok) {
+    responder.write(text.toUtf8(), kTextPlain, status);
+}
+
+} // namespace
+
+QString RecordedRequest::stamp() const {
+    for (const QString& pair : query.split(QLatin1Char('&'))) {
+        if (pair.startsWith(QLatin1String("v=")))
+            return QUrl::fromPercentEncoding(pair.mid(2).toUtf8());
+    }
+    return QString();
+}
+
+StandinServer::StandinServer(QObject* parent)
+    : QObject(parent), http_(std::make_unique<HttpFront>(this)), state_(State::builtInDefaults()) {}
+
+StandinServer::~StandinServer() = default;
+
+bool StandinServer::listen(quint16 port) {
+    if (isListening()) {
+        error_ = QStringLiteral("already listening");
+        return false;
+    }
+    // Loopback only: the stand-in must never be reachable from another machine.
+    auto* tcp = new QTcpServer(http_.get());
+    if (!tcp->listen(QHostAddress::LocalHost, port)) {
+        error_ = tcp->errorString();
+        delete tcp;
+        return false;
+    }
+    http_->bind(tcp);
+    port_ = tcp->serverPort();
+    error_.clear();
+    return true;
+}
+
+void StandinServer::close() {
+    for (QTcpServer* tcp : http_->servers())
+        delete tcp;
+    port_ = 0;
+}
+
+bool StandinServer::isListening() const {
+    return port_ != 0;
+}
+
+quint16 StandinServer::port() const {
+    return port_;
+}
+
+QString StandinServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
+
+QString StandinServer::mainUrl() const {
+    return baseUrl() + kMainPath;
+}
+QString StandinServer::pushUrl() const {
+    return baseUrl() + kPushPath;
+}
+QString StandinServer::commentUrl() const {
+    return baseUrl() + kCommentPath;
+}
+
+QString StandinServer::mediaUrl(const QString& name) const {
+    return baseUrl() + kMediaPrefix + name + QStringLiteral(".png");
+}
+
+bool StandinServer::applyScenario(const QJsonObject& scenario, QString* error) {
+    return state_.applyScenario(scenario, error);
+}
+
+bool StandinServer::loadScenario(const QString& path, QString* error) {
+    return state_.loadScenarioFile(path, error);
+}
+
+void StandinServer::resetState() {
+    state_ = State::builtInDefaults();
+}
+
+void StandinServer::setVersionFloors(const QString& ios, const QString& android) {
+    state_.settings.iosFloor = ios;
+    state_.settings.androidFloor = android;
+}
+
+QList<RecordedRequest> StandinServer::requestsFor(const QString& action) const {
+    QList<RecordedRequest> matching;
+    for (const RecordedRequest& record : records_) {
+        if (record.path == kMainPath && record.action == action)
+            matching.append(record);
+    }
+    return matching;
+}
+
+QList<RecordedRequest> StandinServer::requestsTo(const QString& path) const {
+    QList<RecordedRequest> matching;
+    for (const RecordedRequest& record : records_) {
+        if (record.path == path)
+            matching.append(record);
+    }
+    return matching;
+}
+
+void StandinServer::addFault(const QString& key, FaultKind kind, Repeat repeat,
+                             const QString& text) {
+    Faults& faults = faults_[key];
+    if (repeat == Repeat::Once)
+        faults.once.append(Fault{kind, text});
+    else
+        faults.always = Fault{kind, text};
+}
+
+void StandinServer::clearFaults(const QString& key) {
+    faults_.remove(key);
+}
+
+void StandinServer::clearAllFaults() {
+    faults_.clear();
+    commentScript_.clear();
+}
+
+std::optional<StandinServer::Fault> StandinServer::takeFault(const QString& key) {
+    const auto it = faults_.find(key);
+    if (it == faults_.end())
+        return std::nullopt;
+    if (!it->once.isEmpty())
+        return it->once.takeFirst();
+    return it->always;
+}
+
+int StandinServer::heldCount(const QString& key) const {
+    int count = 0;
+    for (const auto& held : held_) {
+        if (key.isEmpty() || held->key == key)
+            ++count;
+    }
+    return count;
+}
+
+int StandinServer::releaseHeld(const QString& key) {
+    std::vector<std::unique_ptr<Held>> releasing;
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (key.isEmpty() || (*it)->key == key) {
+            releasing.push_back(std::move(*it));
+            it = held_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& held : releasing) {
+        if (!held->socket || held->socket->state() != QAbstractSocket::ConnectedState) {
+            // The client gave up; its responder points at a dead socket and must not write.
+            finish(held->record.seq, Outcome::Abandoned, 0, QString());
+            continue;
+        }
+        const QString answer = serviceAnswer(held->record);
+        writeText(*held->responder, answer);
+        finish(held->record.seq, Outcome::Answered, 200, answer);
+    }
+    return int(releasing.size());
+}
+
+bool StandinServer::isResendOfDropped(const RecordedRequest& record) {
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    for (auto it = resends_.begin(); it != resends_.end();) {
+        if (it->untilMs < nowMs || it->remaining <= 0) {
+            it = resends_.erase(it);
+            continue;
+        }
+        if (it->path == record.path && it->query == record.query && it->body == record.body) {
+            --it->remaining;
+            return true;
+        }
+        ++it;
+    }
+    return false;
+}
+
+QString StandinServer::serviceAnswer(const RecordedRequest& record) {
+    if (record.path == kMainPath)
+        return mainServiceAnswer(state_, record.fields, baseUrl());
+    if (record.path == kCommentPath) {
+        if (!commentScript_.isEmpty())
+            return commentScript_.takeFirst();
+        return commentServiceAnswer(state_, record.fields);
+    }
+    return pushSenderAnswer();
+}
+
+void StandinServer::finish(int seq, Outcome outcome, int status, const QString& answer) {
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
+        if (it->seq == seq) {
+            it->outcome = outcome;
+            it->status = status;
+            it->answer = answer;
+            emit requestCompleted(*it);
+            return;
+        }
+        if (it->seq < seq)
+            break;
+    }
+    // Cleared while it was held: still tell the listeners how it ended.
+    RecordedRequest gone;
+    gone.seq = seq;
+    gone.outcome = outcome;
+    gone.status = status;
+    gone.answer = answer;
+    emit requestCompleted(gone);
+}
+
+bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const QUrl url = request.url();
+    RecordedRequest record;
+    record.seq = nextSeq_++;
+    record.method = methodName(request.method());
+    record.path = url.path();
+    record.query = url.query(QUrl::FullyEncoded);
+    record.body = request.body();
+    record.receivedAt = QDateTime::currentDateTime();
+    const bool isService =
+        record.path == kMainPath || record.path == kPushPath || record.path == kCommentPath;
+    if (isService)
+        record.fields = decodeForm(record.body);
+    if (record.path == kMainPath)
+        record.action = fieldValue(record.fields, u"do");
+
+    // The client's own repeat of a request we cut is not a request of the app: it fails
+    // the same way and stays out of the record.
+    if (isService && isResendOfDropped(record)) {
+        --nextSeq_;
+        ++droppedRepeats_;
+        socket->abort();
+        return true;
+    }
+    records_.append(record);
+    emit requestReceived(record);
+
+    QHttpServerResponder responder = HttpFront::responderFor(request, socket);
+
+    if (record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET")) {
+        const QString file = record.path.mid(kMediaPrefix.size());
+        std::optional<QByteArray> png;
+        if (file.endsWith(QLatin1String(".png")))
+            png = renderMedia(file.chopped(4));
+        if (png) {
+            responder.write(*png, QByteArrayLiteral("image/png"));
+            finish(record.seq, Outcome::Answered, 200,
+                   QStringLiteral("<png, %1 bytes>").arg(png->size()));
+        } else {
+            writeText(responder, QStringLiteral("not found"),
+                      QHttpServerResponder::StatusCode::NotFound);
+            finish(record.seq, Outcome::Answered, 404, QString());
+        }
+        return true;
+    }
+    if (!isService) {
+        writeText(responder, QStringLiteral("not found"),
+                  QHttpServerResponder::StatusCode::NotFound);
+        finish(record.seq, Outcome::Answered, 404, QString());
+        return true;
+    }
+    if (record.method != QLatin1String("POST")) {
+        writeText(responder, QStringLiteral("POST only"),
+                  QHttpServerResponder::StatusCode::MethodNotAllowed);
+        finish(record.seq, Outcome::Answered, 405, QString());
+        return true;
+    }
+
+    const QString key = record.path == kMainPath ? record.action : record.path;
+    if (const std::optional<Fault> fault = takeFault(key)) {
+        switch (fault->kind) {
+        case FaultKind::Answer:
+            writeText(responder, fault->text);
+            finish(record.seq, Outcome::Answered, 200, fault->text);
+            return true;
+        case FaultKind::ServerError:
+            writeText(responder, fault->text,
+                      QHttpServerResponder::StatusCode::InternalServerError);
+            finish(record.seq, Outcome::ServerError, 500, fault->text);
+            return true;
+        case FaultKind::Drop:
+            resends_.push_back(Resend{record.path, record.query, record.body, kResendsPerDrop,
+                                      QDateTime::currentMSecsSinceEpoch() + kResendWindowMs});
+            socket->abort();
+            finish(record.seq, Outcome::Dropped, 0, QString());
+            return true;
+        case FaultKind::Hold: {
+            auto held = std::make_unique<Held>();
+            held->record = record;
+            held->key = key;
+            held->socket = socket;
+            held->responder = std::make_unique<QHttpServerResponder>(std::move(responder));
+            held_.push_back(std::move(held));
+            return true;
+        }
+        }
+    }
+
+    const QString answer = serviceAnswer(record);
+    writeText(responder, answer);
+    finish(record.seq, Outcome::Answered, 200, answer);
+    return true;
+}
+
+} // namespace standin

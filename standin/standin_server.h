@@ -1,0 +1,184 @@
+#pragma once
+
+#include "standin_form.h"
+#include "standin_state.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+QT_FORWARD_DECLARE_CLASS(QHttpServerRequest)
+QT_FORWARD_DECLARE_CLASS(QTcpSocket)
+
+namespace standin {
+
+// How a request ended on the server's side.
+enum class Outcome {
+    Pending,     // held, or still being handled
+    Answered,    // 200 with a body
+    ServerError, // 500
+    Dropped,     // the connection was cut before any answer
+    Abandoned,   // held, and the client had gone when it was released
+};
+
+struct RecordedRequest {
+    int seq = 0; // from 1, in arrival order
+    QString method;
+    QString path;
+    QString query;  // as sent, e.g. "v=202402514742"
+    Fields fields;  // in wire order
+    QString action; // the form's "do"; empty outside the main service
+    QByteArray body;
+    QDateTime receivedAt; // the device clock, not the server clock
+
+    Outcome outcome = Outcome::Pending;
+    int status = 0;
+    QString answer;
+
+    // The value the app means: the later of two fields of one name.
+    QString value(QStringView name, const QString& fallback = {}) const {
+        return fieldValue(fields, name, fallback);
+    }
+    bool has(QStringView name) const { return hasField(fields, name); }
+    QString stamp() const; // the "v" query value
+};
+
+enum class FaultKind {
+    Answer,      // a given text instead of the real answer, with no effect on the state
+    ServerError, // HTTP 500, the text as its body
+    Drop,        // the connection is cut: a transport failure for the client
+    Hold,        // no answer until releaseHeld(); then the real answer
+};
+
+enum class Repeat {
+    Once,   // the next matching request only; several Once faults apply in the order added
+    Always, // every matching request while no Once fault is waiting
+};
+
+class HttpFront;
+
+// The three web services of the app, on 127.0.0.1 only, with recorded traffic and
+// fault injection for tests. Runs on the thread that created it; needs its event loop.
+class StandinServer : public QObject {
+    Q_OBJECT
+
+public:
+    inline static const QString kMainPath = QStringLiteral("/index.php");
+    inline static const QString kPushPath = QStringLiteral("/push-notification.php");
+    inline static const QString kCommentPath = QStringLiteral("/service/tarot.php");
+    inline static const QString kMediaPrefix = QStringLiteral("/media/");
+
+    // Starts with the built-in default scenario.
+    explicit StandinServer(QObject* parent = nullptr);
+    ~StandinServer() override;
+
+    // Binds 127.0.0.1; port 0 takes a free one. Fails when the port is taken.
+    bool listen(quint16 port = 0);
+    void close();
+    bool isListening() const;
+    quint16 port() const;
+    QString errorString() const { return error_; }
+
+    QString baseUrl() const; // "http://127.0.0.1:PORT"
+    QString mainUrl() const;
+    QString pushUrl() const;
+    QString commentUrl() const;
+    QString mediaUrl(const QString& name) const;
+
+    State& state() { return state_; }
+    const State& state() const { return state_; }
+    bool applyScenario(const QJsonObject& scenario, QString* error = nullptr);
+    bool loadScenario(const QString& path, QString* error = nullptr);
+    // Back to the built-in scenario: devices, clock and given comments are forgotten.
+    void resetState();
+
+    QDateTime now() const { return state_.now(); }
+    void setNow(const QDateTime& moment) { state_.clock.setNow(moment); }
+    void advance(qint64 seconds) { state_.clock.advance(seconds); }
+    void setFlag(Flag which, bool on) { state_.settings.setFlag(which, on); }
+    void setVersionFloors(const QString& ios, const QString& android);
+    void setMaintenance(bool on) { state_.settings.maintenance = on; }
+
+    QList<RecordedRequest> requests() const { return records_; }
+    QList<RecordedRequest> requestsFor(const QString& action) const;
+    QList<RecordedRequest> requestsTo(const QString& path) const;
+    void clearRequests() { records_.clear(); }
+    // Repeats the client's HTTP stack sent of requests whose connection was dropped.
+    int droppedRepeats() const { return droppedRepeats_; }
+
+    // Faults are keyed by the main service's action ("updateuser") or by the path of the
+    // push sender and the comment service (kPushPath, kCommentPath).
+    void addFault(const QString& key, FaultKind kind, Repeat repeat = Repeat::Once,
+                  const QString& text = QString());
+    void answerWith(const QString& key, const QString& text, Repeat repeat = Repeat::Once) {
+        addFault(key, FaultKind::Answer, repeat, text);
+    }
+    void failWith500(const QString& key, Repeat repeat = Repeat::Once) {
+        addFault(key, FaultKind::ServerError, repeat);
+    }
+    void dropConnection(const QString& key, Repeat repeat = Repeat::Once) {
+        addFault(key, FaultKind::Drop, repeat);
+    }
+    void hold(const QString& key, Repeat repeat = Repeat::Once) {
+        addFault(key, FaultKind::Hold, repeat);
+    }
+    void clearFaults(const QString& key); // also stops holding new requests of the key
+    void clearAllFaults();                // faults of every key and the comment script
+
+    int heldCount(const QString& key = QString()) const;
+    // Answers the held requests of a key (all when empty) in arrival order, from the state
+    // as it is now. Returns how many were released.
+    int releaseHeld(const QString& key = QString());
+
+    // Scripted answers of the comment service, used before its pool, one per request.
+    void queueCommentAnswers(const QStringList& answers) { commentScript_.append(answers); }
+    int queuedCommentAnswers() const { return int(commentScript_.size()); }
+
+signals:
+    void requestReceived(const standin::RecordedRequest& request);
+    void requestCompleted(const standin::RecordedRequest& request);
+
+private:
+    friend class HttpFront;
+    struct Fault {
+        FaultKind kind;
+        QString text;
+    };
+    struct Faults {
+        QList<Fault> once;
+        std::optional<Fault> always;
+    };
+    struct Held;
+    struct Resend;
+
+    bool handle(const QHttpServerRequest& request, QTcpSocket* socket);
+    std::optional<Fault> takeFault(const QString& key);
+    bool isResendOfDropped(const RecordedRequest& record);
+    QString serviceAnswer(const RecordedRequest& record);
+    void finish(int seq, Outcome outcome, int status, const QString& answer);
+
+    std::unique_ptr<HttpFront> http_;
+    quint16 port_ = 0;
+    QString error_;
+    State state_;
+    QList<RecordedRequest> records_;
+    int nextSeq_ = 1;
+    QMap<QString, Faults> faults_;
+    std::vector<std::unique_ptr<Held>> held_;
+    std::vector<Resend> resends_;
+    int droppedRepeats_ = 0;
+    QStringList commentScript_;
+};
+
+} // namespace standin
+
+Q_DECLARE_METATYPE(standin::RecordedRequest)

@@ -1,0 +1,204 @@
+#include "support.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace standin::testing {
+namespace {
+
+const Fields kUpdateUser = {{"do", "updateuser"}, {"deviceid", "abc"}};
+
+// Lets the event loop run, so a request that should stay unanswered has every chance to
+// be answered by mistake.
+void spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct FaultCase {
+    const char* name;
+    FaultKind kind;
+    Repeat repeat;
+    const char* text;
+    // What the first two requests see: an answer body, a 500, or a transport failure.
+    QNetworkReply::NetworkError firstError;
+    int firstStatus;
+    const char* firstBody;
+    bool secondIsNormal;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FaultKindTest : public StandinTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultKindTest, AppliesOnceOrAlways) {
+    const FaultCase& c = GetParam();
+    server.state().device("abc").balance = 42;
+    server.addFault("updateuser", c.kind, c.repeat, c.text);
+
+    const Reply first = main(kUpdateUser);
+    ASSERT_TRUE(first.finished);
+    EXPECT_EQ(first.error, c.firstError);
+    EXPECT_EQ(first.status, c.firstStatus);
+    EXPECT_EQ(first.text(), c.firstBody);
+
+    const Reply second = main(kUpdateUser);
+    ASSERT_TRUE(second.finished);
+    if (c.secondIsNormal) {
+        EXPECT_EQ(second.error, QNetworkReply::NoError);
+        EXPECT_TRUE(second.text().startsWith("42,")) << qPrintable(second.text());
+    } else {
+        EXPECT_EQ(second.error, c.firstError);
+        EXPECT_EQ(second.text(), c.firstBody);
+    }
+    // The client's own retries after a cut connection are not requests of the app.
+    EXPECT_EQ(server.requestsFor("updateuser").size(), 2);
+    // Another action is untouched.
+    EXPECT_EQ(main({{"do", "getcredit"}, {"deviceid", "abc"}}).text(), "42");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultKindTest,
+    ::testing::Values(FaultCase{"AnswerOnce", FaultKind::Answer, Repeat::Once, "r=x",
+                                QNetworkReply::NoError, 200, "r=x", true},
+                      FaultCase{"AnswerAlways", FaultKind::Answer, Repeat::Always, "",
+                                QNetworkReply::NoError, 200, "", false},
+                      FaultCase{"ServerErrorOnce", FaultKind::ServerError, Repeat::Once, "oops",
+                                QNetworkReply::InternalServerError, 500, "oops", true},
+                      FaultCase{"DropOnce", FaultKind::Drop, Repeat::Once, "",
+                                QNetworkReply::RemoteHostClosedError, 0, "", true},
+                      FaultCase{"DropAlways", FaultKind::Drop, Repeat::Always, "",
+                                QNetworkReply::RemoteHostClosedError, 0, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandinTest, OnceFaultsQueueBeforeTheStickyOne) {
+    server.answerWith("getcredit", "first");
+    server.answerWith("getcredit", "always", Repeat::Always);
+    server.answerWith("getcredit", "second");
+    const Fields form = {{"do", "getcredit"}, {"deviceid", "abc"}};
+    EXPECT_EQ(main(form).text(), "first");
+    EXPECT_EQ(main(form).text(), "second");
+    EXPECT_EQ(main(form).text(), "always");
+    EXPECT_EQ(main(form).text(), "always");
+    server.clearFaults("getcredit");
+    EXPECT_EQ(main(form).text(), "300");
+}
+
+TEST_F(StandinTest, InjectedAnswerLeavesTheStateAlone) {
+    server.answerWith("falgonder", "r=x");
+    const Reply reply = main({{"do", "falgonder"},
+                              {"type", "1"},
+                              {"deviceid", "abc"},
+                              {"credit", "30"},
+                              {"fallar", "5"}});
+    EXPECT_EQ(reply.text(), "r=x");
+    EXPECT_EQ(server.state().device("abc").balance, 300);
+    EXPECT_TRUE(server.state().device("abc").commentsGiven.isEmpty());
+}
+
+TEST_F(StandinTest, HoldKeepsTheAnswerUntilReleasedAndAnswersFromTheStateThen) {
+    server.hold("updateuser");
+    QNetworkReply* held = startPost(server.mainUrl(), kUpdateUser);
+    spin(300);
+    EXPECT_FALSE(held->isFinished());
+    EXPECT_EQ(server.heldCount(), 1);
+    EXPECT_EQ(server.heldCount("updateuser"), 1);
+    EXPECT_EQ(server.heldCount("getcredit"), 0);
+
+    // A one-shot hold catches one request; the next goes straight through.
+    const Reply meanwhile = main(kUpdateUser);
+    EXPECT_TRUE(meanwhile.text().startsWith("300,"));
+    ASSERT_EQ(server.requestsFor("updateuser").size(), 2);
+    EXPECT_EQ(server.requestsFor("updateuser")[0].outcome, Outcome::Pending);
+
+    server.state().device("abc").balance = 7;
+    EXPECT_EQ(server.releaseHeld("getcredit"), 0);
+    EXPECT_EQ(server.releaseHeld("updateuser"), 1);
+    const Reply released = waitFor(held);
+    ASSERT_TRUE(released.finished);
+    EXPECT_EQ(released.error, QNetworkReply::NoError);
+    EXPECT_TRUE(released.text().startsWith("7,")) << qPrintable(released.text());
+    EXPECT_EQ(server.heldCount(), 0);
+    EXPECT_EQ(server.requestsFor("updateuser")[0].outcome, Outcome::Answered);
+    EXPECT_EQ(server.requestsFor("updateuser")[0].answer, released.text());
+}
+
+TEST_F(StandinTest, StickyHoldOnAPathHoldsEveryCommentRequestInOrder) {
+    server.hold(StandinServer::kCommentPath, Repeat::Always);
+    QNetworkReply* first = startPost(server.commentUrl(), {{"karakter", "G111"}});
+    QNetworkReply* second = startPost(server.commentUrl(), {{"karakter", "G111"}});
+    const Reply other = main({{"do", "updatetime"}});
+    EXPECT_EQ(other.error, QNetworkReply::NoError);
+    spin(200);
+    ASSERT_EQ(server.heldCount(StandinServer::kCommentPath), 2);
+
+    EXPECT_EQ(server.releaseHeld(), 2);
+    const QString a = waitFor(first).text();
+    const QString b = waitFor(second).text();
+    // Released in arrival order, so the pool's first comment goes to the first request.
+    EXPECT_TRUE(a.startsWith("1001~")) << qPrintable(a.left(20));
+    EXPECT_TRUE(b.startsWith("1002~")) << qPrintable(b.left(20));
+}
+
+TEST_F(StandinTest, ReleasingARequestWhoseClientLeftAnswersNothing) {
+    server.hold("updateuser");
+    QNetworkReply* reply = startPost(server.mainUrl(), kUpdateUser);
+    spin(200);
+    ASSERT_EQ(server.heldCount(), 1);
+    reply->abort();
+    reply->deleteLater();
+    spin(200);
+
+    QSignalSpy completed(&server, &StandinServer::requestCompleted);
+    EXPECT_EQ(server.releaseHeld(), 1);
+    ASSERT_EQ(completed.size(), 1);
+    EXPECT_EQ(completed[0][0].value<RecordedRequest>().outcome, Outcome::Abandoned);
+    // The server goes on serving.
+    EXPECT_TRUE(main(kUpdateUser).text().startsWith("300,"));
+}
+
+TEST_F(StandinTest, RecordsEveryRequestWithASignalEach) {
+    QSignalSpy received(&server, &StandinServer::requestReceived);
+    main({{"do", "register"}, {"deviceid", "abc"}, {"version", "3"}, {"platform", "ios"}});
+    post(server.pushUrl(), {{"title", "Selvira"},
+                            {"msg", "Falcı Vuro seçmiş olduğun kartları yorumladı."},
+                            {"player_id", "tok"},
+                            {"ttl", "900"}});
+    post(server.commentUrl(), {{"karakter", "O211"}});
+    main({{"do", "getcredit"}, {"deviceid", "abc"}});
+
+    EXPECT_EQ(received.size(), 4);
+    const QList<RecordedRequest> all = server.requests();
+    ASSERT_EQ(all.size(), 4);
+    for (int i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].seq, i + 1);
+    EXPECT_EQ(all[1].path, "/push-notification.php");
+    EXPECT_EQ(all[1].value(u"ttl"), "900");
+    EXPECT_EQ(all[2].path, "/service/tarot.php");
+    EXPECT_EQ(all[2].value(u"karakter"), "O211");
+    EXPECT_EQ(server.requestsFor("register").size(), 1);
+    EXPECT_EQ(server.requestsFor("register")[0].value(u"platform"), "ios");
+    EXPECT_EQ(server.requestsFor("getcredit")[0].answer, "300");
+    EXPECT_EQ(server.requestsTo(StandinServer::kCommentPath).size(), 1);
+
+    server.clearRequests();
+    EXPECT_TRUE(server.requests().isEmpty());
+    main({{"do", "updatetime"}});
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(StandinTest, ScriptedCommentAnswersComeBeforeThePool) {
+    server.queueCommentAnswers({"0", "r=x", "7~kısa"});
+    const Fields form = {{"karakter", "G111"}};
+    EXPECT_EQ(post(server.commentUrl(), form).text(), "0");
+    EXPECT_EQ(post(server.commentUrl(), form).text(), "r=x");
+    EXPECT_EQ(post(server.commentUrl(), form).text(), "7~kısa");
+    EXPECT_EQ(server.queuedCommentAnswers(), 0);
+    EXPECT_TRUE(post(server.commentUrl(), form).text().startsWith("1001~"));
+}
+
+} // namespace
+} // namespace standin::testing

@@ -1,0 +1,69 @@
+#include "support/Harness.h"
+
+#include <QDir>
+#include <QThread>
+
+namespace testing_support {
+
+void collect(platform::DisplayObject* node, std::vector<platform::DisplayObject*>& out) {
+    if (auto* s = qobject_cast<platform::Sprite*>(node)) {
+        const auto& kids = s->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            collect(*it, out);
+    }
+    out.push_back(node);
+}
+
+platform::DisplayObject* findVisible(platform::Stage& stage, const QString& name) {
+    std::vector<platform::DisplayObject*> all;
+    collect(stage.root(), all);
+    for (auto* o : all) {
+        if (o->name() == name && o->visibleOnStage())
+            return o;
+    }
+    return nullptr;
+}
+
+bool tap(platform::Stage& stage, const QString& name) {
+    auto* o = findVisible(stage, name);
+    if (!o)
+        return false;
+    QRectF r = o->boundingRect();
+    if (auto* s = qobject_cast<platform::Sprite*>(o); s && r.isEmpty())
+        r = s->naturalBounds();
+    stage.tapAt(o->mapToScene(r.center()));
+    return true;
+}
+
+void drag(platform::Stage& stage, platform::ManualClock& clock, QPointF from, QPointF to,
+          int steps, int msPerStep, bool release) {
+    stage.pointerDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        clock.advance(msPerStep);
+        stage.pointerMove(from + (to - from) * (double(i) / steps));
+    }
+    if (release)
+        stage.pointerUp(to);
+}
+
+bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!predicate()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+QString saveShot(platform::Stage& stage, const QString& name) {
+    const QString dir = QStringLiteral(SELVIRA_SHOTS_DIR);
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    stage.grabImage().save(path);
+    return path;
+}
+
+} // namespace testing_support

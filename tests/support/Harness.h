@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Stage.h"
+#include "platform/Time.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+#include <ostream>
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace testing_support {
+
+// Every object on the stage, top of the display first.
+void collect(platform::DisplayObject* node, std::vector<platform::DisplayObject*>& out);
+
+// The topmost visible object of that name, or nullptr.
+platform::DisplayObject* findVisible(platform::Stage& stage, const QString& name);
+
+// Taps the middle of the visible object of that name, as a finger would: whatever lies on top
+// there takes the tap. Returns false when no such object is visible.
+bool tap(platform::Stage& stage, const QString& name);
+
+// A finger drag in steps, with time passing between them.
+void drag(platform::Stage& stage, platform::ManualClock& clock, QPointF from, QPointF to,
+          int steps = 10, int msPerStep = 16, bool release = true);
+
+// Spins the event loop (network answers) until the predicate holds or the wall-clock time runs
+// out; time on the manual clock does not move.
+bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
+
+// Renders the stage and writes it under the screenshots folder; returns the path.
+QString saveShot(platform::Stage& stage, const QString& name);
+
+} // namespace testing_support

@@ -1,0 +1,137 @@
+#include "net/service/PhpData.h"
+#include "platform/Network.h"
+#include "platform/Time.h"
+#include "support/Harness.h"
+
+#include "standin_server.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+struct ServerClient : ::testing::Test {
+    standin::StandinServer server;
+    void SetUp() override { ASSERT_TRUE(server.listen(0)); }
+    void TearDown() override { platform::resetNetwork(); }
+
+    struct Outcome {
+        bool loaded = false;
+        bool failed = false;
+        QString item;
+        bool done() const { return loaded || failed; }
+    };
+    std::shared_ptr<Outcome> send(const QString& url, const PhpData::Pairs& pairs) {
+        auto out = std::make_shared<Outcome>();
+        auto* php = new PhpData;
+        bool sentHeard = false;
+        php->sendData(url, pairs);
+        php->addEventListener(DataReturnEvent::DATA_SENT,
+                              [&sentHeard](platform::Event&) { sentHeard = true; });
+        php->addEventListener(DataReturnEvent::DATA_LOADED, [out](platform::Event& e) {
+            out->loaded = true;
+            out->item = static_cast<DataReturnEvent&>(e).item;
+        });
+        php->addEventListener(DataReturnEvent::DATA_ERROR,
+                              [out](platform::Event&) { out->failed = true; });
+        EXPECT_FALSE(out->done()) << "never answered during sendData";
+        EXPECT_FALSE(sentHeard);
+        return out;
+    }
+};
+
+TEST_F(ServerClient, FieldsArriveExactlyAsSent) {
+    const PhpData::Pairs pairs = {{"do", "updateuser"},
+                                  {"deviceid", "A&B=C+D~E %F"},
+                                  {"ad", "Çağrı Öztürk şığ İı"},
+                                  {"empty", ""}};
+    auto out = send(server.mainUrl(), pairs);
+    ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+    ASSERT_TRUE(out->loaded);
+    const auto reqs = server.requestsFor("updateuser");
+    ASSERT_EQ(reqs.size(), 1);
+    ASSERT_EQ(reqs[0].fields.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(reqs[0].fields[i].first, pairs[i].first);
+        EXPECT_EQ(reqs[0].fields[i].second, pairs[i].second);
+    }
+}
+
+TEST_F(ServerClient, BodyEncodesEverySpecialCharacter) {
+    EXPECT_EQ(PhpData::encodeForm({{"a b", "1+2=3&4"}, {"t", "ç~"}}),
+              QByteArray("a%20b=1%2B2%3D3%264&t=%C3%A7~"));
+}
+
+TEST_F(ServerClient, StampCountsTheMonthFromZeroAndLeavesOutSeconds) {
+    EXPECT_EQ(PhpData::stamp(QDateTime(QDate(2027, 1, 15), QTime(9, 5, 59, 7))), "2027015957");
+    EXPECT_EQ(PhpData::stamp(QDateTime(QDate(2027, 3, 5), QTime(14, 7, 9, 42))), "20272514742");
+    EXPECT_EQ(PhpData::stamp(QDateTime(QDate(2027, 3, 5), QTime(14, 7, 9, 42))),
+              PhpData::stamp(QDateTime(QDate(2027, 3, 5), QTime(14, 7, 31, 42))));
+}
+
+TEST_F(ServerClient, RequestCarriesTheStampOfTheDeviceClock) {
+    platform::ManualClock clock(QDateTime(QDate(2027, 12, 31), QTime(23, 59, 1, 500)));
+    platform::Clock::install(&clock);
+    auto out = send(server.mainUrl(), {{"do", "updatetime"}});
+    ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+    platform::Clock::install(nullptr);
+    ASSERT_EQ(server.requestsFor("updatetime").size(), 1);
+    EXPECT_EQ(server.requestsFor("updatetime")[0].query, "v=2027113123595" "00");
+}
+
+TEST_F(ServerClient, EmptyBodyIsLoadedWithEmptyItem) {
+    server.answerWith("ads", "");
+    auto out = send(server.mainUrl(), {{"do", "ads"}, {"platform", "ios"}});
+    ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+    EXPECT_TRUE(out->loaded);
+    EXPECT_EQ(out->item, "");
+}
+
+TEST_F(ServerClient, FailuresRaiseDataError) {
+    // Nothing listens on a port that was just freed.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 deadPort = probe.serverPort();
+    probe.close();
+    auto refused = send(QStringLiteral("http://127.0.0.1:%1/index.php").arg(deadPort),
+                        {{"do", "register"}});
+    server.failWith500("updateuser");
+    auto error500 = send(server.mainUrl(), {{"do", "updateuser"}});
+    server.dropConnection("getcredit");
+    auto dropped = send(server.mainUrl(), {{"do", "getcredit"}});
+    auto badLink = send(QStringLiteral("file:///etc/passwd"), {{"do", "x"}});
+    ASSERT_TRUE(waitUntil([&] {
+        return refused->done() && error500->done() && dropped->done() && badLink->done();
+    }));
+    EXPECT_TRUE(refused->failed);
+    EXPECT_TRUE(error500->failed) << "an error page is not an answer";
+    EXPECT_TRUE(dropped->failed);
+    EXPECT_TRUE(badLink->failed);
+}
+
+TEST_F(ServerClient, SeveralRequestsOpenAtOnceEachGetTheirOwnAnswer) {
+    server.hold("updatetime");
+    auto held = send(server.mainUrl(), {{"do", "updatetime"}});
+    auto credit = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "dev-1"}});
+    auto push = send(server.pushUrl(), {{"title", "Selvira"}, {"msg", "m"}, {"player_id", "p"},
+                                        {"ttl", "240"}});
+    ASSERT_TRUE(waitUntil([&] { return credit->done() && push->done(); }));
+    EXPECT_FALSE(held->done());
+    EXPECT_EQ(server.releaseHeld("updatetime"), 1);
+    ASSERT_TRUE(waitUntil([&] { return held->done(); }));
+    EXPECT_TRUE(held->loaded);
+    EXPECT_EQ(held->item.size(), 19) << held->item.toStdString();
+    EXPECT_TRUE(credit->loaded);
+}
+
+TEST_F(ServerClient, AnswerThatIsNotUtf8ReadsAsEmptyText) {
+    server.answerWith("updatetime", QString::fromLatin1("\xff\xfe"));
+    auto out = send(server.mainUrl(), {{"do", "updatetime"}});
+    ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+    EXPECT_TRUE(out->loaded);
+}
+
+} // namespace

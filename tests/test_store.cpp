@@ -1,0 +1,121 @@
+#include "settings/GeneralSettings.h"
+#include "utils/AppSharedObject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct StoreFile : ::testing::Test {
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + "/com.zelmora.selvira.json"; }
+
+    void SetUp() override {
+        qputenv("SELVIRA_STORE_DIR", dir.path().toUtf8());
+        AppSharedObject::reset();
+    }
+    void TearDown() override {
+        qunsetenv("SELVIRA_STORE_DIR");
+        AppSharedObject::reset();
+    }
+    void writeRaw(const QByteArray& bytes) {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readRaw() {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QJsonObject record() {
+        return QJsonObject{{"startTime", qint64(1767268800000)},
+                           {"time", 480},
+                           {"id", "1767268812345"},
+                           {"date", "2026-01-01"},
+                           {"fal_id", 2},
+                           {"cardList", "-12,5,33,1,78,-40"},
+                           {"acilim", "Aşk"},
+                           {"commentId", 0},
+                           {"yorum", "0"},
+                           {"okundu", "0"},
+                           {"webComment", "0"}};
+    }
+};
+
+TEST_F(StoreFile, RoundTripKeepsTypes) {
+    AppSharedObject::save(AppSharedObject::user_fal, QJsonArray{record()});
+    AppSharedObject::save(AppSharedObject::user_profile, "2;1;0;0");
+    AppSharedObject::save(AppSharedObject::user_dailyBonus, "3;2027-01-01");
+    AppSharedObject::reset(); // a new run reads the file again
+
+    const auto fal = AppSharedObject::loadList(AppSharedObject::user_fal);
+    ASSERT_TRUE(fal);
+    const QJsonObject r = fal->at(0).toObject();
+    EXPECT_TRUE(r["startTime"].isDouble());
+    EXPECT_EQ(r["startTime"].toInteger(), qint64(1767268800000));
+    EXPECT_TRUE(r["fal_id"].isDouble());
+    EXPECT_TRUE(r["yorum"].isString());
+    EXPECT_EQ(r["acilim"].toString(), "Aşk");
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), QString("2;1;0;0"));
+    EXPECT_FALSE(AppSharedObject::load(AppSharedObject::user_reklam).has_value());
+    // Millisecond times are written as whole numbers, never in exponent form.
+    EXPECT_TRUE(readRaw().contains("1767268800000")) << readRaw().constData();
+}
+
+TEST_F(StoreFile, UnreadableFileIsMovedAsideAndTheAppStartsFresh) {
+    for (const QByteArray& bad : {QByteArray("{\"user_profile\":\"2;1"), QByteArray("\x01\xff garbage"),
+                                  QByteArray("[1,2,3]")}) {
+        AppSharedObject::reset();
+        writeRaw(bad);
+        EXPECT_FALSE(AppSharedObject::load(AppSharedObject::user_profile).has_value());
+        QDir d(dir.path());
+        const auto aside = d.entryList({"com.zelmora.selvira.json.unreadable-*"}, QDir::Files);
+        ASSERT_FALSE(aside.isEmpty()) << bad.constData();
+        QFile kept(dir.path() + "/" + aside.last());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bad);
+        for (const auto& f : aside)
+            d.remove(f);
+    }
+}
+
+TEST_F(StoreFile, ValueOfTheWrongTypeCountsAsAbsent) {
+    writeRaw(R"({"user_fal":"not a list","user_profile":42,"user_reklam":["x"]})");
+    EXPECT_FALSE(AppSharedObject::loadList(AppSharedObject::user_fal));
+    EXPECT_FALSE(AppSharedObject::loadText(AppSharedObject::user_profile));
+    EXPECT_FALSE(AppSharedObject::loadText(AppSharedObject::user_reklam));
+}
+
+TEST_F(StoreFile, FailedWriteLeavesTheOldFileWhole) {
+    AppSharedObject::save(AppSharedObject::user_profile, "1;1;1;1");
+    const QByteArray before = readRaw();
+    ASSERT_FALSE(before.isEmpty());
+    // A disk that fills up mid-write: files may not grow past a few bytes more than the old one.
+    // (A size limit binds root too, unlike folder permissions.)
+    const QString big(20000, QLatin1Char('x'));
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(before.size() + 64);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    AppSharedObject::save(AppSharedObject::user_profile, big);
+    const bool ok = AppSharedObject::lastWriteOk();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readRaw(), before);
+    // The run goes on with the value in memory.
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), big);
+    QDir d(dir.path());
+    EXPECT_EQ(d.entryList(QDir::Files).size(), 1) << "no half-written file is left behind";
+}
+
+} // namespace
