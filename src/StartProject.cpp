@@ -29,6 +29,8 @@
 #include "screens/native/Alert.h"
 #include "screens/native/AlertDialog.h"
 #include "settings/GeneralSettings.h"
+#include "tarot/Acilim.h"
+#include "tarot/Card.h"
 #include "tarot/Falci.h"
 #include "user/User.h"
 #include "utils/AppSharedObject.h"
@@ -47,6 +49,11 @@ void StartProject::onAddedToStage() {
     if (started_)
         return;
     started_ = true;
+
+    // The shipped texts go into the tables before any screen reads them.
+    Card::load();
+    Falci::load();
+    Acilim::load();
 
     GeneralSettings::APP_VERSION = getAppVersion();
     GeneralSettings::BOTTOM_HEIGHT = 0;

@@ -1,0 +1,140 @@
+// The choice of an unread reader comment and the list of comments already given.
+#include "platform/Random.h"
+#include "tarot/Falci.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct FalciComments : ::testing::Test {
+    void SetUp() override { Falci::reset(); }
+    void TearDown() override {
+        Falci::reset();
+        platform::Random::setSource({});
+    }
+
+    // Enough draws that a candidate missing from them is a fault, not bad luck:
+    // (100/101)^4000 is about 1e-17.
+    static std::set<int> draw(int times = 4000) {
+        std::set<int> out;
+        for (int i = 0; i < times; ++i)
+            out.insert(Falci::comment_id());
+        return out;
+    }
+    static std::set<int> allIdsBut(std::initializer_list<int> missing) {
+        std::set<int> ids;
+        for (int id = 0; id <= 100; ++id)
+            ids.insert(id);
+        for (int id : missing)
+            ids.erase(id);
+        return ids;
+    }
+    // No shuffle at all: the candidates come back in ascending order.
+    static void keepOrder() { platform::Random::script({0.999999}); }
+};
+
+TEST_F(FalciComments, WithNothingGivenEveryIdCanComeOut) {
+    EXPECT_EQ(draw(), allIdsBut({}));
+    EXPECT_EQ(Falci::fallar(), QStringLiteral("0"));
+}
+
+TEST_F(FalciComments, IdsFromTheServerAreTextsAndNeverComeOutAgain) {
+    Falci::setCommentRead(QStringLiteral("3,17"));
+    ASSERT_EQ(Falci::comment_read, (QList<QVariant>{QStringLiteral("3"), QStringLiteral("17")}));
+    EXPECT_EQ(Falci::comment_read[0].typeId(), QMetaType::QString);
+    EXPECT_EQ(draw(), allIdsBut({3, 17}));
+
+    for (const char* id : {"3", "17"})
+        EXPECT_TRUE(Falci::comment_control(QString::fromLatin1(id))) << id;
+    for (const char* id : {"03", "1", "7", "317", "3,17", " 3", ""})
+        EXPECT_FALSE(Falci::comment_control(QString::fromLatin1(id))) << id;
+    EXPECT_EQ(Falci::fallar(), QStringLiteral("3,17"));
+}
+
+TEST_F(FalciComments, RegisterFieldZeroMeansNoneGiven) {
+    Falci::comment_read = {QStringLiteral("8")};
+    Falci::setCommentRead(QStringLiteral("0"));
+    EXPECT_TRUE(Falci::comment_read.isEmpty());
+    EXPECT_FALSE(Falci::comment_control(QStringLiteral("0")));
+}
+
+// comment_id compares numbers, comment_control texts.
+TEST_F(FalciComments, TextZeroFiveTakesFiveOutButDoesNotMatchFive) {
+    Falci::comment_read = {QStringLiteral("05")};
+    EXPECT_EQ(draw(), allIdsBut({5}));
+    EXPECT_FALSE(Falci::comment_control(QStringLiteral("5")));
+    EXPECT_TRUE(Falci::comment_control(QStringLiteral("05")));
+}
+
+TEST_F(FalciComments, IdsAddedInTheRunAreNumbersAndCountLikeTexts) {
+    Falci::comment_read = {QStringLiteral("3"), 42, 7.0};
+    EXPECT_EQ(draw(), allIdsBut({3, 42, 7}));
+    EXPECT_TRUE(Falci::comment_control(QStringLiteral("42")));
+    EXPECT_TRUE(Falci::comment_control(QStringLiteral("7")));
+    EXPECT_FALSE(Falci::comment_control(QStringLiteral("7.0")));
+    EXPECT_EQ(Falci::fallar(), QStringLiteral("3,42,7"));
+}
+
+TEST_F(FalciComments, FallarWritesEveryEntryInPlainDecimal) {
+    const std::pair<QList<QVariant>, const char*> cases[] = {
+        {{}, "0"},
+        {{0}, "0"},
+        {{QStringLiteral("3"), QStringLiteral("17"), 42}, "3,17,42"},
+        // Fetched comments bring ids of the comment service, far beyond the built-in ones.
+        {{qlonglong(123456789012)}, "123456789012"},
+        {{1e15}, "1000000000000000"},
+        {{100.0, QStringLiteral("05")}, "100,05"}};
+    for (const auto& [entries, text] : cases) {
+        Falci::comment_read = entries;
+        EXPECT_EQ(Falci::fallar(), QString::fromLatin1(text)) << text;
+    }
+}
+
+TEST_F(FalciComments, OnceAllAreGivenAllAreCandidatesAgain) {
+    for (int id = 0; id <= 100; ++id) {
+        if (id % 2)
+            Falci::comment_read.append(id);
+        else
+            Falci::comment_read.append(QString::number(id));
+    }
+    EXPECT_EQ(draw(), allIdsBut({}));
+}
+
+TEST_F(FalciComments, IdsOutsideTheBuiltInRangeTakeNothingAway) {
+    // Everything but 7 is given, plus ids that name no built-in comment.
+    for (int id : allIdsBut({7}))
+        Falci::comment_read.append(id);
+    Falci::comment_read +=
+        {QStringLiteral("101"),  5000,     QStringLiteral("-1"), -7, QStringLiteral("7.5"),
+         QStringLiteral("yedi"), QString()};
+    EXPECT_EQ(draw(200), std::set<int>{7});
+}
+
+TEST_F(FalciComments, EmptyTextEntryDoesNotTakeCommentZero) {
+    Falci::comment_read = {QString(), QStringLiteral(" ")};
+    keepOrder();
+    EXPECT_EQ(Falci::comment_id(), 0);
+}
+
+TEST_F(FalciComments, ChoosingLeavesTheListAlone) {
+    Falci::comment_read = {QStringLiteral("0"), QStringLiteral("1"), 2};
+    const QList<QVariant> before = Falci::comment_read;
+    keepOrder();
+    EXPECT_EQ(Falci::comment_id(), 3);
+    EXPECT_EQ(Falci::comment_id(), 3);
+    EXPECT_EQ(Falci::comment_read, before);
+}
+
+TEST_F(FalciComments, TakingBackTheLastCommentOfAFailedSending) {
+    Falci::removeLastRead();
+    EXPECT_TRUE(Falci::comment_read.isEmpty());
+
+    Falci::setCommentRead(QStringLiteral("3,17"));
+    Falci::comment_read.append(Falci::comment_id());
+    Falci::removeLastRead();
+    EXPECT_EQ(Falci::fallar(), QStringLiteral("3,17"));
+}
+
+} // namespace
