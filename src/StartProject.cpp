@@ -177,13 +177,15 @@ void StartProject::serverRegister() {
          {"version", "3"},
          {"platform", GeneralSettings::ANDROID ? "android" : "ios"}},
         this, [this](const QString& answer) { onRegisterAnswer(answer); },
-        [this] {
-            Alert::show(QStringLiteral("Bağlantı Sağlanamadı"),
-                        QStringLiteral("Uygulamayı kapatıp tekrar giriş yapmayı deneyin veya "
-                                       "aktif bir internet bağlantısına sahip olduğunuzdan emin "
-                                       "olup tekrar deneyiniz."),
-                        QStringLiteral("Yeniden Dene"), [this] { serverRegister(); });
-        });
+        [this] { showRegisterRetry(); });
+}
+
+void StartProject::showRegisterRetry() {
+    Alert::show(QStringLiteral("Bağlantı Sağlanamadı"),
+                QStringLiteral("Uygulamayı kapatıp tekrar giriş yapmayı deneyin veya aktif bir "
+                               "internet bağlantısına sahip olduğunuzdan emin olup tekrar "
+                               "deneyiniz."),
+                QStringLiteral("Yeniden Dene"), [this] { serverRegister(); });
 }
 
 void StartProject::onRegisterAnswer(const QString& answer) {
@@ -191,20 +193,35 @@ void StartProject::onRegisterAnswer(const QString& answer) {
         bakimStart();
         return;
     }
+    bool noOfferDate = false;
+    if (!readRegisterAnswer(answer, &noOfferDate)) {
+        // Without the server's time nothing that follows can be computed; treat it like a
+        // failed request so that the user can try again.
+        showRegisterRetry();
+        return;
+    }
+
+    admobSetup();
+    dailyBonusCount();
+
+    if (versiyonCheck()) {
+        if (FormatUtil::number(User::CREDIT) > -1)
+            startApplication();
+    } else {
+        versiyonUpdate();
+    }
+    ztimer->start();
+    if (noOfferDate)
+        teklifNo();
+}
+
+bool StartProject::readRegisterAnswer(const QString& answer, bool* noOfferDate) {
     const QStringList f = answer.split(QLatin1Char('~'));
     auto field = [&](int i) { return i < f.size() ? f[i] : QString(); };
     auto flag = [&](int i) { return field(i) == QLatin1String("1"); };
 
-    // Without the server's time nothing that follows can be computed; treat it like a failed
-    // request so that the user can try again.
-    if (!TimeUtil::isServerDateTime(field(6))) {
-        Alert::show(QStringLiteral("Bağlantı Sağlanamadı"),
-                    QStringLiteral("Uygulamayı kapatıp tekrar giriş yapmayı deneyin veya aktif "
-                                   "bir internet bağlantısına sahip olduğunuzdan emin olup tekrar "
-                                   "deneyiniz."),
-                    QStringLiteral("Yeniden Dene"), [this] { serverRegister(); });
-        return;
-    }
+    if (!TimeUtil::isServerDateTime(field(6)))
+        return false;
 
     User::CREDIT_BANNER_FREE = field(0);
     User::CREDIT_SHARE_FREE = field(1);
@@ -228,24 +245,15 @@ void StartProject::onRegisterAnswer(const QString& answer) {
     Advertisement_db::BANNER_PRICE = FormatUtil::number(field(22));
     Advertisement_db::BANNER_TIME = FormatUtil::number(field(23));
     Advertisement_db::BANNER_MSG = field(24);
-    const bool noOfferDate = field(26).isEmpty();
-    Advertisement_db::MY_BANNER_DATE = noOfferDate ? QString::number(User::timeMs()) : field(26);
+    const bool emptyOfferDate = field(26).isEmpty();
+    if (noOfferDate)
+        *noOfferDate = emptyOfferDate;
+    Advertisement_db::MY_BANNER_DATE = emptyOfferDate ? QString::number(User::timeMs()) : field(26);
     Advertisement_db::INBOX_SHOW_BANNER = FormatUtil::number(field(27));
     Advertisement_db::ANDROID_REWARDED = field(28);
     Advertisement_db::IOS_REWARDED = field(29);
 
-    admobSetup();
-    dailyBonusCount();
-
-    if (versiyonCheck()) {
-        if (FormatUtil::number(User::CREDIT) > -1)
-            startApplication();
-    } else {
-        versiyonUpdate();
-    }
-    ztimer->start();
-    if (noOfferDate)
-        teklifNo();
+    return true;
 }
 
 void StartProject::dailyBonusCount() {

@@ -127,11 +127,16 @@ public:
     void bizeUlasinEmail();
     void creditStartScreen();
 
+    // Reads a register answer (not "r=x") into the holders; false, with nothing changed, when it
+    // carries no server date-time. noOfferDate tells whether field 26 was empty.
+    static bool readRegisterAnswer(const QString& answer, bool* noOfferDate = nullptr);
+
     // The support mail link, as handed to the system.
     static QString supportMailLink();
 
 private:
     void onRegisterAnswer(const QString& answer);
+    void showRegisterRetry();
     void dailyBonusCount();
     void readServerDateTime(const QString& answer);
     void initPush();
