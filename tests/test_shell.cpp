@@ -1,0 +1,460 @@
+#include "data/Advertisement_db.h"
+#include "platform/Device.h"
+#include "screens/native/Alert.h"
+#include "screens/native/AlertDialog.h"
+#include "settings/GeneralSettings.h"
+#include "screens/Reklam.h"
+#include "screens/Welcome.h"
+#include "support/AppHarness.h"
+#include "tarot/Falci.h"
+#include "user/User.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::AppHarness;
+
+// A device that has used the app before: a profile is saved and today's bonus was seen, so
+// start-up lands on the home screen. The device id is "100" (no id service), which lets a test
+// prepare the server's record of it.
+struct Shell : ::testing::Test {
+    AppHarness h;
+    QString day(int offset = 0) {
+        return h.server().now().date().addDays(offset).toString("yyyy-MM-dd");
+    }
+    standin::Device& device() { return h.server().state().device("100"); }
+    void SetUp() override { platform::DeviceIdService::setSupported(false); }
+    QJsonObject returningUser(QJsonObject extra = {}) {
+        QJsonObject o{{"user_profile", "0;0;0;0"},
+                      {"user_sendProfile", "G111"},
+                      {"user_dailyBonus", "2;" + day()}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            o.insert(it.key(), it.value());
+        return o;
+    }
+    void startWith(QJsonObject store) {
+        h.writeStore(store);
+        h.start();
+        ASSERT_TRUE(h.waitStarted());
+    }
+    QString dialogTitle() {
+        return h.visible("AlertDialog") ? h.app()->screenAlertDialog->titleField()->text()
+                                        : QString();
+    }
+    int count(const QString& action) { return h.server().requestsFor(action).size(); }
+};
+
+TEST_F(Shell, DailyBonusDayCount) {
+    struct Case {
+        QString stored;
+        QString count; // after start-up
+        bool shown;
+        QString storedAfter; // empty: unchanged
+    };
+    const QList<Case> cases = {
+        {"5;" + day(-1), "1", true, "1;" + day()},
+        {"3;" + day(-1), "4", true, "4;" + day()},
+        {"3;" + day(-3), "1", true, "1;" + day()},
+        {"2;" + day(), "2", false, ""},
+        {"2;" + day(+2), "2", false, ""},
+        {"2;garbage", "2", false, ""},
+    };
+    for (const auto& c : cases) {
+        startWith(returningUser({{"user_dailyBonus", c.stored}}));
+        EXPECT_EQ(User::DAILY_BONUS_COUNT, c.count) << c.stored.toStdString();
+        EXPECT_EQ(h.visible("DailyBonus"), c.shown) << c.stored.toStdString();
+        EXPECT_EQ(h.visible("Welcome"), !c.shown) << c.stored.toStdString();
+        EXPECT_EQ(h.storedValue("user_dailyBonus").toString(),
+                  c.storedAfter.isEmpty() ? c.stored : c.storedAfter)
+            << c.stored.toStdString();
+    }
+}
+
+TEST_F(Shell, BonusClaimAddsCreditsReportsThemAndGoesHome) {
+    device().balance = 40;
+    startWith(returningUser({{"user_dailyBonus", "4;" + day(-1)}}));
+    ASSERT_TRUE(h.visible("DailyBonus"));
+    ASSERT_TRUE(h.tap("bonus_btn"));
+    EXPECT_EQ(User::CREDIT, "65");
+    h.advance(1000);
+    ASSERT_TRUE(h.waitForRequests("updatecredit"));
+    EXPECT_EQ(h.server().requestsFor("updatecredit")[0].value(u"credit"), "25");
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("DailyBonus"));
+}
+
+TEST_F(Shell, VersionGate) {
+    // The app is version 1.0.0: dots removed it reads as 100.
+    struct Case {
+        QString floor;
+        bool passes;
+    };
+    const Case cases[] = {{"1.0.0", true}, {"0.9.9", true}, {"", true},
+                          {"2", true},     {"1.a", false},  {"1.0.1", false}};
+    for (const auto& c : cases) {
+        h.server().setVersionFloors(c.floor, c.floor);
+        startWith(returningUser());
+        EXPECT_EQ(h.visible("Versiyon"), !c.passes) << c.floor.toStdString();
+        EXPECT_EQ(h.visible("Welcome"), c.passes) << c.floor.toStdString();
+        EXPECT_TRUE(h.app()->ztimer->running());
+        EXPECT_EQ(h.app()->updateTimer->running(), c.passes);
+    }
+    // The update screen's button opens the store page.
+    ASSERT_TRUE(h.visible("Versiyon"));
+    ASSERT_TRUE(h.tap("guncelle_btn"));
+    ASSERT_FALSE(h.openedLinks().isEmpty());
+    EXPECT_EQ(h.openedLinks().last().toString(), GeneralSettings::ANDROID_STORE);
+}
+
+TEST_F(Shell, BalanceOfMinusOneStopsAtTheSplash) {
+    device().balance = -1;
+    startWith(returningUser());
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_EQ(count("ads"), 0);
+    EXPECT_EQ(count("campaigns"), 0);
+    EXPECT_FALSE(h.app()->updateTimer->running());
+    const qint64 before = User::timeMs();
+    h.advance(60000);
+    EXPECT_EQ(User::timeMs() - before, 60000) << "sixty ticks are one minute";
+}
+
+TEST_F(Shell, EmptyBalanceReadsAsZeroAndGoesOn) {
+    h.server().answerWith("register",
+                          "0~0~0~0~~0~" + h.server().now().toString("yyyy-MM-dd HH:mm:ss") +
+                              "~0~1.0.0~1.0.0");
+    startWith(returningUser());
+    EXPECT_EQ(User::CREDIT, "");
+    EXPECT_EQ(count("ads"), 1) << "a short answer reads its missing fields as empty";
+    EXPECT_TRUE(h.app()->updateTimer->running());
+}
+
+TEST_F(Shell, MaintenanceAnswerToRegister) {
+    h.server().answerWith("register", "r=x");
+    startWith(returningUser());
+    EXPECT_TRUE(h.visible("Bakim"));
+    EXPECT_FALSE(h.visible("Welcome"));
+    EXPECT_FALSE(h.app()->ztimer->running());
+    EXPECT_EQ(count("ads"), 0);
+}
+
+TEST_F(Shell, FailedRegisterOffersRetry) {
+    h.server().dropConnection("register");
+    startWith(returningUser());
+    EXPECT_EQ(dialogTitle(), "Bağlantı Sağlanamadı");
+    h.advance(1); // a new no-cache stamp, as a person's tap a moment later would have
+    ASSERT_TRUE(h.tap("yes_btn"));
+    ASSERT_TRUE(h.waitForRequests("register", 2));
+    ASSERT_TRUE(h.settle());
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("AlertDialog"));
+}
+
+TEST_F(Shell, RegisterAnswerWithoutServerTimeIsRetried) {
+    h.server().answerWith("register", "0~0~0~0~300~0~yesterday");
+    startWith(returningUser());
+    EXPECT_EQ(dialogTitle(), "Bağlantı Sağlanamadı");
+    EXPECT_FALSE(h.app()->ztimer->running());
+}
+
+TEST_F(Shell, RegisterFillsTheHolders) {
+    device().commentsGiven = {"4", "17", "90"};
+    device().balance = 77;
+    startWith(returningUser());
+    EXPECT_EQ(User::CREDIT, "77");
+    EXPECT_EQ(Falci::comment_read.size(), 3);
+    EXPECT_EQ(Falci::entryText(Falci::comment_read[1]), "17");
+    EXPECT_EQ(User::TODAY, day());
+    EXPECT_TRUE(User::TIME.isValid());
+    EXPECT_EQ(h.push().appId, GeneralSettings::PUSH_APP_ID);
+    EXPECT_EQ(User::TOKEN, "push-token-1");
+    // Field 26 was empty: the offer date is stamped with the running clock and reported once.
+    ASSERT_EQ(count("bannerCountUpdate"), 1);
+    EXPECT_EQ(h.server().requestsFor("bannerCountUpdate")[0].value(u"time"),
+              QString::number(User::timeMs()));
+}
+
+TEST_F(Shell, StoredOfferDateIsTakenUnchanged) {
+    device().offerDate = "1700000000000";
+    startWith(returningUser());
+    EXPECT_EQ(Advertisement_db::MY_BANNER_DATE, "1700000000000");
+    EXPECT_EQ(count("bannerCountUpdate"), 0);
+}
+
+TEST_F(Shell, StoredEmptyReadingListStillAsksForTheTime) {
+    startWith(returningUser({{"user_fal", QJsonArray()}}));
+    EXPECT_EQ(count("updatetime"), 1);
+}
+
+TEST_F(Shell, BalanceTimerSendsOneRequestAtATime) {
+    startWith(returningUser());
+    h.server().hold("updateuser", standin::Repeat::Always);
+    h.advance(120000);
+    ASSERT_TRUE(h.waitForRequests("updateuser", 1));
+    h.advance(240000);
+    EXPECT_EQ(count("updateuser"), 1) << "two ticks while the request hangs send nothing";
+    h.server().clearFaults("updateuser");
+    h.server().releaseHeld();
+    ASSERT_TRUE(h.settle());
+    h.advance(120000);
+    EXPECT_TRUE(h.waitForRequests("updateuser", 2));
+}
+
+TEST_F(Shell, BalanceAnswerRedrawsHomeOnlyWhenChanged) {
+    device().balance = 50;
+    startWith(returningUser());
+    device().balance = 75;
+    h.advance(120000);
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(User::CREDIT, "75");
+    EXPECT_EQ(h.app()->screenWelcome->findByName("credit_txt") != nullptr, true);
+    auto* label =
+        qobject_cast<platform::TextField*>(h.app()->screenWelcome->findByName("credit_txt"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "75 $");
+}
+
+TEST_F(Shell, MaintenanceAnswerStopsTheBalanceRequests) {
+    startWith(returningUser());
+    h.server().answerWith("updateuser", "r=x");
+    h.advance(120000);
+    ASSERT_TRUE(h.settle());
+    EXPECT_TRUE(h.visible("Bakim"));
+    h.advance(360000);
+    emit platform::Lifecycle::instance().activated();
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(count("updateuser"), 1);
+}
+
+TEST_F(Shell, AbsenceRule) {
+    struct Case {
+        qint64 awayMs;
+        bool refresh;
+    };
+    const Case cases[] = {{90900, false}, {91000, true}, {300000, true}};
+    for (const auto& c : cases) {
+        startWith(returningUser());
+        raiseNavigation(h.app(), "HelpStart");
+        ASSERT_TRUE(h.visible("Help"));
+        const int times = count("updatetime");
+        const int users = count("updateuser");
+        emit platform::Lifecycle::instance().deactivated();
+        h.clock().jump(c.awayMs);
+        emit platform::Lifecycle::instance().activated();
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(h.visible("Help"), !c.refresh) << c.awayMs;
+        EXPECT_EQ(h.visible("Welcome"), c.refresh) << c.awayMs;
+        EXPECT_EQ(count("updatetime") - times, c.refresh ? 1 : 0) << c.awayMs;
+        EXPECT_EQ(count("updateuser") - users, 1) << c.awayMs;
+    }
+}
+
+TEST_F(Shell, AbsenceHidesMaintenanceButNotTheUpdateScreen) {
+    h.server().answerWith("register", "r=x");
+    startWith(returningUser());
+    ASSERT_TRUE(h.visible("Bakim"));
+    emit platform::Lifecycle::instance().deactivated();
+    h.clock().jump(300000);
+    emit platform::Lifecycle::instance().activated();
+    ASSERT_TRUE(h.settle());
+    EXPECT_FALSE(h.visible("Bakim"));
+    EXPECT_TRUE(h.visible("Welcome"));
+
+    h.server().setVersionFloors("9.9.9", "9.9.9");
+    startWith(returningUser());
+    ASSERT_TRUE(h.visible("Versiyon"));
+    const int times = count("updatetime");
+    const int users = count("updateuser");
+    emit platform::Lifecycle::instance().deactivated();
+    h.clock().jump(300000);
+    emit platform::Lifecycle::instance().activated();
+    ASSERT_TRUE(h.settle());
+    EXPECT_TRUE(h.visible("Versiyon"));
+    EXPECT_EQ(count("updatetime"), times);
+    EXPECT_EQ(count("updateuser"), users + 1);
+}
+
+TEST_F(Shell, CampaignCongratulationOnReturn) {
+    startWith(returningUser());
+    raiseNavigation(h.app(), "HelpStart");
+    GeneralSettings::KAMPANYA_CREDIT = 20;
+    emit platform::Lifecycle::instance().deactivated();
+    h.clock().jump(5000);
+    emit platform::Lifecycle::instance().activated();
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(dialogTitle(), "Tebrikler");
+    EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
+              "Kampanyaya katılarak 20 Kredi kazandınız.");
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("Help"));
+    EXPECT_EQ(GeneralSettings::KAMPANYA_CREDIT, 0);
+    EXPECT_GE(count("campaigns"), 2);
+    EXPECT_EQ(count("updateuser"), 1);
+}
+
+TEST_F(Shell, OwnAdvertOncePerServerDay) {
+    startWith(returningUser());
+    ASSERT_FALSE(Advertisement_db::MY_ADS_IMG.isEmpty());
+    EXPECT_FALSE(h.visible("Reklam")) << "never on the first showing of home";
+    raiseNavigation(h.app(), "HelpStart");
+    h.tap("back_btn");
+    EXPECT_TRUE(h.visible("Reklam"));
+    EXPECT_EQ(h.storedValue("user_reklam").toString(), day());
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        h.clock().advance(16);
+        auto* p = h.app()->screenReklam->findByName("ads_img");
+        return p && p->alpha() == 1 && p->width() > 0;
+    }));
+    h.shot("own-advert");
+    ASSERT_TRUE(h.tap("reklamClose_btn"));
+    EXPECT_FALSE(h.visible("Reklam"));
+    raiseNavigation(h.app(), "HelpStart");
+    h.tap("back_btn");
+    EXPECT_FALSE(h.visible("Reklam"));
+
+    // The next run, the same server day: still not.
+    h.restart();
+    ASSERT_TRUE(h.waitStarted());
+    raiseNavigation(h.app(), "HelpStart");
+    h.tap("back_btn");
+    EXPECT_FALSE(h.visible("Reklam"));
+}
+
+TEST_F(Shell, OwnAdvertNeverOnReturnFromCampaigns) {
+    startWith(returningUser());
+    raiseNavigation(h.app(), "CreditStart");
+    ASSERT_TRUE(h.visible("Kampanya"));
+    ASSERT_TRUE(h.tap("back_btn"));
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("Reklam"));
+}
+
+TEST_F(Shell, MalformedAdsAnswerMeansNoAdvert) {
+    for (const char* answer : {"r=x", "http://127.0.0.1/x.png"}) {
+        h.server().answerWith("ads", answer);
+        startWith(returningUser());
+        EXPECT_TRUE(Advertisement_db::MY_ADS_IMG.isEmpty()) << answer;
+        raiseNavigation(h.app(), "HelpStart");
+        h.tap("back_btn");
+        EXPECT_FALSE(h.visible("Reklam"));
+    }
+}
+
+// Offer: more than ten comments given, more than ten countdown credits, an offer text, an offer
+// date older than the interval.
+struct Offer : Shell {
+    void prepare(int comments, int countdowns, qint64 ageSeconds) {
+        auto& s = h.server().state().settings;
+        s.offer = {3, 40, 3600, "Sana özel bir teklif![n]Bir reklam izle,[n]40 kredi kazan."};
+        QStringList ids;
+        for (int i = 0; i < comments; ++i)
+            ids << QString::number(i);
+        device().commentsGiven = ids;
+        device().balance = 100;
+        const qint64 now = h.server().now().toMSecsSinceEpoch();
+        device().offerDate = QString::number(now - ageSeconds * 1000);
+        startWith(returningUser({{"user_dailyBanner", QString::number(countdowns)}}));
+    }
+    void openCredits() { raiseNavigation(h.app(), "CreditStart"); }
+};
+
+TEST_F(Offer, Conditions) {
+    struct Case {
+        int comments, countdowns;
+        qint64 age;
+        bool asked;
+    };
+    const Case cases[] = {{11, 11, 3601, true},  {10, 11, 3601, false}, {11, 10, 3601, false},
+                          {11, 11, 3600, false}, {11, 11, 99999, true}};
+    for (const auto& c : cases) {
+        prepare(c.comments, c.countdowns, c.age);
+        openCredits();
+        EXPECT_EQ(dialogTitle() == "Bir Teklifimiz Var", c.asked)
+            << c.comments << " " << c.countdowns << " " << c.age;
+        EXPECT_TRUE(h.visible("Kampanya"));
+    }
+    EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
+              "Sana özel bir teklif!\nBir reklam izle,\n40 kredi kazan.");
+}
+
+TEST_F(Offer, NoOfferTextOrCountMeansNoQuestion) {
+    prepare(11, 11, 4000);
+    Advertisement_db::BANNER_MSG.clear();
+    openCredits();
+    EXPECT_FALSE(h.visible("AlertDialog"));
+    prepare(11, 11, 4000);
+    Advertisement_db::BANNER_COUNT = 0;
+    openCredits();
+    EXPECT_FALSE(h.visible("AlertDialog"));
+}
+
+TEST_F(Offer, RefusalStampsTheDateAndWaitsTheInterval) {
+    prepare(11, 11, 4000);
+    openCredits();
+    ASSERT_EQ(dialogTitle(), "Bir Teklifimiz Var");
+    const int before = count("bannerCountUpdate");
+    ASSERT_TRUE(h.tap("no_btn"));
+    ASSERT_TRUE(h.waitForRequests("bannerCountUpdate", before + 1));
+    EXPECT_EQ(h.server().requestsFor("bannerCountUpdate").last().value(u"time"),
+              QString::number(User::timeMs()));
+    h.tap("back_btn");
+    openCredits();
+    EXPECT_FALSE(h.visible("AlertDialog"));
+    h.advance(3601000);
+    h.tap("back_btn");
+    openCredits();
+    EXPECT_EQ(dialogTitle(), "Bir Teklifimiz Var");
+}
+
+TEST_F(Offer, AcceptanceGrantsOnLeavingThroughTheAdvert) {
+    prepare(11, 11, 4000);
+    openCredits();
+    ASSERT_TRUE(h.tap("yes_btn"));
+    EXPECT_EQ(Advertisement_db::BANNER_TKK, 1);
+    ASSERT_EQ(h.ads().interstitialsMade.size(), 1);
+    auto* ad = h.ads().interstitialsMade[0];
+    EXPECT_EQ(ad->unit, Advertisement_db::ANDROID_INTERSITIAL);
+    EXPECT_TRUE(h.visible("BannerLoader"));
+    ad->finishLoading();
+    EXPECT_EQ(ad->shows, 1);
+    EXPECT_FALSE(h.visible("BannerLoader"));
+    ad->leave();
+    EXPECT_EQ(User::CREDIT, "140");
+    EXPECT_EQ(dialogTitle(), "Tebrikler");
+    EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
+              "Teklifimizi kabul ederek sana özel 40 kredi kazandın.");
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("Kampanya"));
+    ASSERT_TRUE(h.waitForRequests("bannerPriceUpdate"));
+    EXPECT_EQ(h.server().requestsFor("bannerPriceUpdate")[0].value(u"price"), "40");
+}
+
+TEST_F(Offer, ClosingTheAdvertWithoutLeavingGrantsNothingAndAsksAgain) {
+    prepare(11, 11, 4000);
+    openCredits();
+    ASSERT_TRUE(h.tap("yes_btn"));
+    auto* ad = h.ads().interstitialsMade[0];
+    ad->finishLoading();
+    ad->close();
+    EXPECT_EQ(User::CREDIT, "100");
+    EXPECT_EQ(Advertisement_db::BANNER_TKK, 1);
+    h.tap("back_btn");
+    openCredits();
+    EXPECT_EQ(dialogTitle(), "Bir Teklifimiz Var");
+}
+
+TEST_F(Offer, AdvertThatFailsToLoadClearsTheOffer) {
+    prepare(11, 11, 4000);
+    openCredits();
+    ASSERT_TRUE(h.tap("yes_btn"));
+    h.ads().interstitialsMade[0]->fail();
+    EXPECT_EQ(Advertisement_db::BANNER_TKK, 0);
+    EXPECT_EQ(dialogTitle(), "Uyarı");
+    EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
+              "Görüntülenecek reklam bulunamadı.");
+    EXPECT_FALSE(h.visible("BannerLoader"));
+}
+
+} // namespace
