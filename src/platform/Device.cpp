@@ -56,7 +56,9 @@ QSizeF Device::fullScreenSize() {
     return QSizeF(640, 1136);
 }
 
-void Device::setManufacturer(const QString& m) { g_manufacturer = m; }
+void Device::setManufacturer(const QString& m) {
+    g_manufacturer = m.isEmpty() ? std::nullopt : std::optional<QString>(m);
+}
 void Device::setScreenSize(const QSizeF& s) { g_screen = s; }
 
 Lifecycle& Lifecycle::instance() {
