@@ -7,6 +7,8 @@ standin="$2"
 command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 1; }
 work=$(mktemp -d)
 trap 'kill $spid 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 port=$((20000 + RANDOM % 20000))
 "$standin" --port "$port" > "$work/standin.log" 2>&1 &
 spid=$!
