@@ -12,6 +12,7 @@ using testing_support::AppHarness;
 struct Size {
     QSizeF size;
     QString tag;
+    friend void PrintTo(const Size& s, std::ostream* os) { *os << s.tag.toStdString(); }
 };
 
 class ShellShots : public ::testing::TestWithParam<Size> {};

@@ -66,4 +66,28 @@ QString saveShot(platform::Stage& stage, const QString& name) {
     return path;
 }
 
+QString saveLayerShot(platform::DisplayObject* layer, const QString& name) {
+    if (!layer || !layer->stage())
+        return {};
+    std::vector<std::pair<platform::DisplayObject*, bool>> hidden;
+    for (platform::DisplayObject* node = layer; node->parentObject(); node = node->parentObject()) {
+        auto* parent = qobject_cast<platform::Sprite*>(node->parentObject());
+        if (!parent)
+            continue;
+        for (auto* sibling : parent->children()) {
+            if (sibling != node) {
+                hidden.emplace_back(sibling, sibling->isVisible());
+                sibling->setVisible(false);
+            }
+        }
+    }
+    const bool wasVisible = layer->isVisible();
+    layer->setVisible(true);
+    const QString path = saveShot(*layer->stage(), name);
+    layer->setVisible(wasVisible);
+    for (auto& [o, v] : hidden)
+        o->setVisible(v);
+    return path;
+}
+
 } // namespace testing_support

@@ -37,5 +37,7 @@ bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
 
 // Renders the stage and writes it under the screenshots folder; returns the path.
 QString saveShot(platform::Stage& stage, const QString& name);
+// Renders one layer alone (everything beside it and its ancestors hidden for the moment).
+QString saveLayerShot(platform::DisplayObject* layer, const QString& name);
 
 } // namespace testing_support
