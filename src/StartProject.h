@@ -84,6 +84,9 @@ public:
     void bakimStart();
     void versiyonUpdate();
     void reklamStart();
+    // The home screen, with the server's own advert at most once a day when asked.
+    void showHome(bool withOwnAdvert);
+    void openStorePage();
 
     // Activation, timers and push.
     void onExit();

@@ -32,21 +32,11 @@
 #include <unordered_map>
 
 void StartProject::onChangeScreen(const NavigationEvent& event) {
-    const QString id = event.id();
-    auto home = [this] { screenWelcome->initialize(); };
-    auto homeAndAdvert = [this] {
-        screenWelcome->initialize();
-        reklamStart();
-    };
-    auto openStore = [] {
-        platform::Links::open(GeneralSettings::IOS ? GeneralSettings::APPLE_STORE
-                                                   : GeneralSettings::ANDROID_STORE);
-    };
-
-    using Step = std::function<void()>;
-    const std::unordered_map<QString, Step> table = {
+    // Built once: each row acts on fixed layers, whatever is visible.
+    using Step = void (*)(StartProject&, const NavigationEvent&);
+    static const std::unordered_map<QString, Step> table = {
         {"loaderOn",
-         [&] {
+         [](StartProject& c, const NavigationEvent& event) {
              const auto& p = event.params;
              std::optional<QString> msg;
              std::optional<QString> load;
@@ -54,190 +44,206 @@ void StartProject::onChangeScreen(const NavigationEvent& event) {
                  msg = p.value("msg").toString();
              if (p.contains("load"))
                  load = p.value("load").toString();
-             screenLoader->initialize(msg, load);
+             c.screenLoader->initialize(msg, load);
          }},
-        {"loaderOff", [&] { screenLoader->disposeTemporarily(); }},
+        {"loaderOff",
+         [](StartProject& c, const NavigationEvent&) { c.screenLoader->disposeTemporarily(); }},
         {"DailyBonusClose",
-         [&] {
-             screenBonus->disposeTemporarily();
-             welcomeStart();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenBonus->disposeTemporarily();
+             c.welcomeStart();
          }},
         {"DailyBonusSuccess",
-         [&] {
-             dailyBonusCreditAdd();
-             screenBonus->disposeTemporarily();
-             welcomeStart();
+         [](StartProject& c, const NavigationEvent&) {
+             c.dailyBonusCreditAdd();
+             c.screenBonus->disposeTemporarily();
+             c.welcomeStart();
          }},
         {"ProfileStart",
-         [&] {
-             screenHelp->disposeTemporarily();
-             screenProfile->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenHelp->disposeTemporarily();
+             c.screenProfile->initialize();
          }},
         {"ProfileClose",
-         [&] {
-             screenProfile->disposeTemporarily();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenProfile->disposeTemporarily();
+             c.showHome(true);
          }},
         {"FalciStart",
-         [&] {
-             screenWelcome->disposeTemporarily();
-             screenFalci->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenWelcome->disposeTemporarily();
+             c.screenFalci->initialize();
          }},
         {"FalciClose",
-         [&] {
-             screenFalci->disposeTemporarily();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalci->disposeTemporarily();
+             c.showHome(true);
          }},
         {"FalciCreditStart",
-         [&] {
-             screenFalci->disposeTemporarily();
-             creditStartScreen();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalci->disposeTemporarily();
+             c.creditStartScreen();
          }},
         {"CardSelectStart1",
-         [&] {
-             screenFalci->disposeTemporarily();
-             screenCard->initialize(false);
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalci->disposeTemporarily();
+             c.screenCard->initialize(false);
          }},
         {"CardSelectStart3",
-         [&] {
-             screenFalci->disposeTemporarily();
-             screenCard->initialize(false);
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalci->disposeTemporarily();
+             c.screenCard->initialize(false);
          }},
         {"CardSelectStart2",
-         [&] {
-             screenFalci->disposeTemporarily();
-             screenCard->initialize(true);
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalci->disposeTemporarily();
+             c.screenCard->initialize(true);
          }},
         {"CardSelectClose",
-         [&] {
-             screenCard->disposeTemporarily();
-             screenFalci->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenCard->disposeTemporarily();
+             c.screenFalci->initialize();
          }},
-        {"AgreementStart", [&] { screenAgreement->initialize(); }},
-        {"AgreementClose", [&] { screenAgreement->disposeTemporarily(); }},
-        {"CardSelectSuccess", [&] { screenCardSend->initialize(); }},
+        {"AgreementStart",
+         [](StartProject& c, const NavigationEvent&) { c.screenAgreement->initialize(); }},
+        {"AgreementClose",
+         [](StartProject& c, const NavigationEvent&) { c.screenAgreement->disposeTemporarily(); }},
+        {"CardSelectSuccess",
+         [](StartProject& c, const NavigationEvent&) { c.screenCardSend->initialize(); }},
         {"CardSendSuccessClose",
-         [&] {
-             screenCard->disposeTemporarily();
-             screenCardSend->disposeTemporarily();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenCard->disposeTemporarily();
+             c.screenCardSend->disposeTemporarily();
+             c.showHome(true);
          }},
         {"FalciFreeCreditStart",
-         [&] {
-             screenCard->disposeTemporarily();
-             screenCardSend->disposeTemporarily();
-             creditStartScreen();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenCard->disposeTemporarily();
+             c.screenCardSend->disposeTemporarily();
+             c.creditStartScreen();
          }},
-        {"FalReadStart", [&] { screenFalOku->initialize(); }},
+        {"FalReadStart",
+         [](StartProject& c, const NavigationEvent&) { c.screenFalOku->initialize(); }},
         {"FalReadClose",
-         [&] {
-             screenFalOku->disposeTemporarily();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalOku->disposeTemporarily();
+             c.showHome(true);
              if (FormatUtil::randomNumber(0, 9) < Advertisement_db::INBOX_SHOW_BANNER)
-                 showAdvertising();
+                 c.showAdvertising();
          }},
         {"FalReadDeleteClose",
-         [&] {
-             screenFalOku->disposeTemporarily();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenFalOku->disposeTemporarily();
+             c.showHome(true);
          }},
         {"HelpStart",
-         [&] {
-             screenWelcome->disposeTemporarily();
-             screenHelp->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenWelcome->disposeTemporarily();
+             c.screenHelp->initialize();
          }},
         {"HelpClose",
-         [&] {
-             screenHelp->disposeTemporarily();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenHelp->disposeTemporarily();
+             c.showHome(true);
          }},
         {"BizeUlasinStart",
-         [&] {
-             screenHelp->disposeTemporarily();
-             bizeUlasinEmail();
-             homeAndAdvert();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenHelp->disposeTemporarily();
+             c.bizeUlasinEmail();
+             c.showHome(true);
          }},
         {"CreditStart",
-         [&] {
-             screenWelcome->disposeTemporarily();
-             creditStartScreen();
-             bannerExMessage();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenWelcome->disposeTemporarily();
+             c.creditStartScreen();
+             c.bannerExMessage();
          }},
         {"KampanyaClose",
-         [&] {
-             screenKampanya->disposeTemporarily();
-             home();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenKampanya->disposeTemporarily();
+             c.showHome(false);
          }},
         {"KampanyaReadStart",
-         [&] {
-             screenKampanya->disposeTemporarily();
-             screenKampanyaRead->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenKampanya->disposeTemporarily();
+             c.screenKampanyaRead->initialize();
          }},
         {"KampanyaReadClose",
-         [&] {
-             screenKampanyaRead->disposeTemporarily();
-             screenKampanya->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenKampanyaRead->disposeTemporarily();
+             c.screenKampanya->initialize();
          }},
         {"KampanyaAllClose",
-         [&] {
-             appExit();
-             home();
+         [](StartProject& c, const NavigationEvent&) {
+             c.appExit();
+             c.showHome(false);
          }},
         {"BannerStart",
-         [&] {
+         [](StartProject& c, const NavigationEvent&) {
              if (Advertisement_db::CLICK_BANNER) {
-                 screenBannerClick->initialize();
+                 c.screenBannerClick->initialize();
              } else {
-                 hideBanner();
-                 showAdvertising();
-                 screenBanner->initialize();
+                 c.hideBanner();
+                 c.showAdvertising();
+                 c.screenBanner->initialize();
              }
          }},
         {"BannerClose",
-         [&] {
-             screenBanner->disposeTemporarily();
-             screenKampanya->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenBanner->disposeTemporarily();
+             c.screenKampanya->initialize();
          }},
         {"BannerClick",
-         [&] {
-             screenBanner->disposeTemporarily();
-             screenKampanya->initialize();
-             bannerCreditAdd();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenBanner->disposeTemporarily();
+             c.screenKampanya->initialize();
+             c.bannerCreditAdd();
          }},
         {"BannerClickClose",
-         [&] {
-             screenBannerClick->disposeTemporarily();
-             screenKampanya->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenBannerClick->disposeTemporarily();
+             c.screenKampanya->initialize();
          }},
         {"RewardedStart",
-         [&] {
-             hideBanner();
-             screenBannerLoader->initialize();
-             showRewarded();
+         [](StartProject& c, const NavigationEvent&) {
+             c.hideBanner();
+             c.screenBannerLoader->initialize();
+             c.showRewarded();
          }},
         {"ShareStart",
-         [&] {
-             screenKampanya->disposeTemporarily();
-             screenShare->initialize();
+         [](StartProject& c, const NavigationEvent&) {
+             c.screenKampanya->disposeTemporarily();
+             c.screenShare->initialize();
          }},
         {"RateStart",
-         [&] {
-             hideBanner();
-             openStore();
-             rateCreditAdd();
+         [](StartProject& c, const NavigationEvent&) {
+             c.hideBanner();
+             c.openStorePage();
+             c.rateCreditAdd();
          }},
-        {"VersiyonUptade", [&] { openStore(); }},
-        {"BakimStart", [&] { bakimStart(); }},
+        {"VersiyonUptade", [](StartProject& c, const NavigationEvent&) { c.openStorePage(); }},
+        {"BakimStart", [](StartProject& c, const NavigationEvent&) { c.bakimStart(); }},
         {"ReklamClose",
-         [&] {
+         [](StartProject& c, const NavigationEvent&) {
              Advertisement_db::MY_ADS_IMG.clear();
              Advertisement_db::MY_ADS_URL.clear();
-             screenReklam->disposeTemporarily();
+             c.screenReklam->disposeTemporarily();
          }},
     };
-    const auto it = table.find(id);
+    const auto it = table.find(event.id());
     if (it != table.end())
-        it->second();
+        it->second(*this, event);
+}
+
+void StartProject::showHome(bool withOwnAdvert) {
+    screenWelcome->initialize();
+    if (withOwnAdvert)
+        reklamStart();
+}
+
+void StartProject::openStorePage() {
+    platform::Links::open(GeneralSettings::IOS ? GeneralSettings::APPLE_STORE
+                                               : GeneralSettings::ANDROID_STORE);
 }
 
 void StartProject::appExit() {

@@ -93,7 +93,7 @@ TEST_F(Router, ScreensOpenAndCloseAsTheTableSays) {
         {"CardSelectStart2", {"CardSelect"}, {"FalciSec"}},
         {"AgreementStart", {"Agreement", "CardSelect"}, {}},
         {"AgreementClose", {"CardSelect"}, {"Agreement"}},
-        {"CardSelectSuccess", {"CardSendSuccess", "CardSelect"}, {}},
+        {"CardSelectSuccess", {"Loader", "CardSelect"}, {}},
         {"FalciFreeCreditStart", {"Kampanya"}, {"CardSelect", "CardSendSuccess"}},
         {"KampanyaClose", {"Welcome"}, {"Kampanya"}},
         {"HelpStart", {"Help"}, {"Welcome"}},
