@@ -458,3 +458,42 @@ TEST_F(Offer, AdvertThatFailsToLoadClearsTheOffer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Shell, PushAuthorisationAskedThenRegistered) {
+    startWith(returningUser());
+    ASSERT_EQ(h.push().registrations, 1);
+    using A = platform::PushService::Authorisation;
+    h.push().status = A::Denied;
+    h.app()->checkAuthorisation();
+    EXPECT_EQ(h.push().registrations, 1);
+
+    h.push().status = A::NotDetermined;
+    h.push().token = "push-token-2";
+    h.app()->checkAuthorisation();
+    EXPECT_EQ(h.push().registrations, 1) << "waits for the user's answer";
+    h.push().status = A::Authorised;
+    emit h.push().authorisationChanged();
+    EXPECT_EQ(h.push().registrations, 2);
+    EXPECT_EQ(User::TOKEN, "push-token-2");
+    emit h.push().authorisationChanged();
+    EXPECT_EQ(h.push().registrations, 2) << "stops listening after the first change";
+}
+
+TEST_F(Shell, SplitBalanceAnswersNeverReadOutOfRange) {
+    startWith(returningUser());
+    const QString today = User::TODAY;
+    const QString clock = User::CLOCK;
+    for (const char* answer : {"120", "", ",", "55,not a date"}) {
+        h.server().answerWith("updateuser", answer);
+        h.app()->updateTimeService();
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(User::CREDIT, QString::fromUtf8(answer).section(',', 0, 0)) << answer;
+        EXPECT_EQ(User::TODAY, today) << answer;
+        EXPECT_EQ(User::CLOCK, clock) << answer;
+        EXPECT_FALSE(h.app()->updateServiceControl);
+    }
+}
+
+} // namespace
