@@ -1,9 +1,15 @@
 #pragma once
 
-#include "screens/SimpleScreen.h"
+#include "screens/HoldScreen.h"
 
-class Versiyon : public SimpleScreen {
+// The forced-update notice. It stays up for the rest of the run; its button opens the store
+// page as often as it is tapped.
+class Versiyon : public HoldScreen {
     Q_OBJECT
 public:
     Versiyon();
+    void initialize() override;
+
+protected:
+    void build() override;
 };
