@@ -28,8 +28,12 @@ void resetNetwork() { managerSlot().reset(); }
 RemoteImage::RemoteImage(QGraphicsItem* parent) : DisplayObject(parent) {}
 
 RemoteImage::~RemoteImage() {
-    if (reply_)
+    if (reply_) {
+        // Aborting finishes the reply at once; nobody may hear of it from a holder being torn down.
+        reply_->disconnect(this);
         reply_->abort();
+        reply_->deleteLater();
+    }
 }
 
 void RemoteImage::load(const QString& text) {
