@@ -31,7 +31,7 @@ TEST_P(ShellShots, FirstRunAndNotices) {
     EXPECT_EQ(h.storedValue("user_sendProfile").toString(), "G211");
     // Leaving the form brings the server's own advert, once a day.
     EXPECT_TRUE(h.visible("Reklam"));
-    ASSERT_TRUE(h.tap("reklamClose_btn"));
+    ASSERT_TRUE(h.tap("kapat_btn"));
     Alert::showYesNo(QStringLiteral("Kredin Yetersiz"),
                      QStringLiteral("Maalesef kredin yetersiz görünüyor. Şimdi kredi kazanmak "
                                     "ister misin?"),

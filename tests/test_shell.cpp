@@ -308,7 +308,7 @@ TEST_F(Shell, OwnAdvertOncePerServerDay) {
         return p && p->alpha() == 1 && p->width() > 0;
     }));
     h.shot("own-advert");
-    ASSERT_TRUE(h.tap("reklamClose_btn"));
+    ASSERT_TRUE(h.tap("kapat_btn"));
     EXPECT_FALSE(h.visible("Reklam"));
     raiseNavigation(h.app(), "HelpStart");
     h.tap("back_btn");

@@ -1,20 +1,26 @@
 #include "screens/BannerLoader.h"
 
-namespace {
-SimpleScreen::Config config() {
-    SimpleScreen::Config c;
-    c.title = QStringLiteral("");
-    c.left = HeadBand::Left::None;
-    c.credit = false;
-    c.backNavId = QStringLiteral("");
-    c.body = QStringLiteral("Reklam yükleniyor.\nLütfen bekleyiniz.");
-    c.icon = QStringLiteral("");
-    c.dim = true;
-    c.actions = {
+#include "objects/Background.h"
+#include "platform/Stage.h"
+#include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
+#include "utils/CreateTextField.h"
 
-    };
-    return c;
+BannerLoader::BannerLoader() {
+    setName(QStringLiteral("BannerLoader"));
 }
-} // namespace
 
-BannerLoader::BannerLoader() : SimpleScreen(config()) { setName(QStringLiteral("BannerLoader")); }
+void BannerLoader::build() {
+    const double W = stage()->stageWidth();
+    const double H = stage()->stageHeight();
+    const double s = GeneralSettings::scaleFactor;
+
+    addChild(new Background);
+    text_ = new platform::TextField;
+    text_->setName(QStringLiteral("reklam_txt"));
+    addChild(text_);
+    CreateTextField::action(text_, QStringLiteral("Lütfen bekleyiniz"), 32 * s,
+                            CreateTextField::Align::Center, FontSettings::robotoRegular, W, 0, 0, 0,
+                            0x2E1A47);
+    text_->setY((H - text_->boxHeight()) / 2);
+}

@@ -1,19 +1,33 @@
 #pragma once
 
-#include "screens/SimpleScreen.h"
+#include "platform/Layer.h"
+#include "platform/TextField.h"
+#include "screens/HeadBand.h"
+#include "screens/ScreenButton.h"
 
-// The daily bonus: the day of the five-day count and its credits.
-class DailyBonus : public SimpleScreen {
+class DailyBonusList;
+
+// The daily gift: the five days of the cycle, today's marked, and the button that claims it.
+class DailyBonus : public platform::Layer {
     Q_OBJECT
 public:
     DailyBonus();
     void initialize() override;
+    void disposeTemporarily() override;
     // Credits for a day count: 2, 5, 10, 15 or 25 for "1" to "5", else 0.
     static int amountFor(const QString& count);
 
+    DailyBonusList* list() const { return list_; }
+    platform::TextField* captionField() const { return button_.caption; }
+
 protected:
-    void onTap(const QString& name) override;
+    void build() override;
 
 private:
-    bool claimed_ = false;
+    void onTap(const QString& name);
+    void setCaption(const QString& text);
+
+    HeadBand::Parts head_;
+    DailyBonusList* list_ = nullptr;
+    ScreenButton button_;
 };
