@@ -14,9 +14,9 @@
 #include <cmath>
 
 namespace {
-constexpr double kGap = 12;      // between rows, design units
-constexpr double kTopPad = 14;   // above the first row
-constexpr double kLeftPad = 40;  // room for the badge that stands out of the row
+constexpr double kGap = 12;     // between rows, design units
+constexpr double kTopPad = 14;  // above the first row
+constexpr double kLeftPad = 40; // room for the badge that stands out of the row
 constexpr double kRightPad = 12;
 } // namespace
 
@@ -72,14 +72,12 @@ void FalList::initialize() {
     if (auto* st = stage())
         toBottom = st->stageHeight() - mapToScene(QPointF(0, 0)).y();
     backing_->clearGraphics();
-    backing_->fillRect(QRectF(0, 0, width_, std::max(contentHeight, toBottom)),
-                       QColor(0, 0, 0, 0));
+    backing_->fillRect(QRectF(0, 0, width_, std::max(contentHeight, toBottom)), QColor(0, 0, 0, 0));
 
     if (!scroll_) {
-        scroll_ = new ScrollList(content_, width_, height_, 0, 0, 50, contentHeight,
-                                 [this](int value, bool released) {
-                                     pullToRefreshUpdate(value, released);
-                                 });
+        scroll_ = new ScrollList(
+            content_, width_, height_, 0, 0, 50, contentHeight,
+            [this](int value, bool released) { pullToRefreshUpdate(value, released); });
         addChild(scroll_);
     } else {
         scroll_->listeyiGuncelle(content_, false, contentHeight);

@@ -10,7 +10,9 @@
 #include "user/User.h"
 #include "utils/FormatUtil.h"
 
-Welcome::Welcome() { setName(QStringLiteral("Welcome")); }
+Welcome::Welcome() {
+    setName(QStringLiteral("Welcome"));
+}
 
 void Welcome::build() {
     const double W = stage()->stageWidth();
@@ -47,7 +49,7 @@ void Welcome::build() {
     const double roomTop = kredi->y() + kredi->height();
     const double roomBottom = bedava->y();
     listHint->setPos((W - listHint->width()) / 2,
-                    roomTop + (roomBottom - roomTop - listHint->height()) / 2);
+                     roomTop + (roomBottom - roomTop - listHint->height()) / 2);
     hints_ = {kredi, listHint, bedava, fal};
     showHints(false);
 
@@ -120,9 +122,10 @@ void Welcome::onListData(const QString& text) {
 void Welcome::refreshList() {
     User::falUpdateControl();
     falList_->disposeTemporarily();
-    raiseNavigation(this, QStringLiteral("loaderOn"),
-                    {{QStringLiteral("msg"), QStringLiteral("Liste güncelleniyor.\nLütfen bekleyiniz.")},
-                     {QStringLiteral("load"), QStringLiteral("1")}});
+    raiseNavigation(
+        this, QStringLiteral("loaderOn"),
+        {{QStringLiteral("msg"), QStringLiteral("Liste güncelleniyor.\nLütfen bekleyiniz.")},
+         {QStringLiteral("load"), QStringLiteral("1")}});
     // The delay does not wait for the server: the rebuild shows whatever marks have come.
     platform::Timer::singleShot(FormatUtil::randomNumber(1000, 3000), this, [this] {
         raiseNavigation(this, QStringLiteral("loaderOff"));
