@@ -95,6 +95,15 @@ bool Links::open(const QString& text) {
     return QDesktopServices::openUrl(url);
 }
 
+bool Links::isWebPage(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool Links::openWebPage(const QString& text) { return isWebPage(text) && open(text); }
+
 void Links::setOpener(std::function<void(const QUrl&)> opener) { g_opener = std::move(opener); }
 
 bool DeviceIdService::isSupported() { return g_idSupported; }

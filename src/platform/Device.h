@@ -42,6 +42,9 @@ class Links {
 public:
     static bool open(const QString& url);
     static bool isAllowed(const QUrl& url);
+    // For links that come from a server: only web pages (http or https with a host) are opened.
+    static bool openWebPage(const QString& url);
+    static bool isWebPage(const QString& url);
     // Tests capture opened links instead of reaching the system.
     static void setOpener(std::function<void(const QUrl&)> opener);
 };

@@ -14,20 +14,12 @@
 #include "utils/FormatUtil.h"
 #include "utils/ImageLoader.h"
 
-#include <QUrl>
 
 #include <cmath>
 
 namespace {
 constexpr unsigned kInfoColor = 0x3A2A4A;
 
-// Campaign links come from the server: only web pages are handed to the system.
-bool isWebLink(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !url.host().isEmpty();
-}
 } // namespace
 
 KampanyaRead::KampanyaRead() {
@@ -231,8 +223,7 @@ void KampanyaRead::kampanyaDownSuccess() {
     User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + credit);
     const QString link = row_.url;
     raiseNavigation(this, QStringLiteral("KampanyaAllClose"));
-    if (isWebLink(link))
-        platform::Links::open(link);
+    platform::Links::openWebPage(link);
 }
 
 void KampanyaRead::kampanyaError() {

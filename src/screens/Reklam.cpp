@@ -11,17 +11,6 @@
 #include "utils/FormatUtil.h"
 #include "utils/ImageLoader.h"
 
-#include <QUrl>
-
-namespace {
-// The advert's link comes from the server: only web pages are opened from it.
-bool isWebLink(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-} // namespace
 
 Reklam::Reklam() {
     setName(QStringLiteral("Reklam"));
@@ -157,7 +146,7 @@ void Reklam::backClick() {
 
 void Reklam::reklamClick() {
     const QString url = Advertisement_db::MY_ADS_URL;
-    if (url.size() > 1 && isWebLink(url))
-        platform::Links::open(url);
+    if (url.size() > 1)
+        platform::Links::openWebPage(url);
     backClick();
 }
