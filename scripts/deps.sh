@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()

@@ -125,7 +125,8 @@ void AlertDialog::layout() {
     const double stripY = cardH - stripH;
     lines_->clearGraphics();
     lines_->fillRect(QRectF(0, stripY, cardW, 1), ColorSettings::rgb(kLineGrey));
-    const QColor clear(0, 0, 0, 0);
+    // The button areas take taps but never show.
+    const QColor clear = ColorSettings::rgb(ColorSettings::button_blue, 0.0);
     yes_->clearGraphics();
     no_->clearGraphics();
     if (Alert::twoButtons) {
