@@ -16,8 +16,9 @@ Main::Main(platform::Stage* stage) {
     const bool android = maker.contains(QLatin1String("Android"));
     App::android = android;
     App::ios = ios;
-    App::platform = android ? QStringLiteral("android") : ios ? QStringLiteral("ios")
-                                                              : QStringLiteral("mac");
+    App::platform = android ? QStringLiteral("android")
+                    : ios   ? QStringLiteral("ios")
+                            : QStringLiteral("mac");
     GeneralSettings::IOS = ios;
     GeneralSettings::ANDROID = android;
 

@@ -37,7 +37,9 @@
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 
-StartProject::StartProject() { setName(QStringLiteral("StartProject")); }
+StartProject::StartProject() {
+    setName(QStringLiteral("StartProject"));
+}
 
 StartProject::~StartProject() {
     if (Alert::dialog == screenAlertDialog)
@@ -150,13 +152,11 @@ void StartProject::loadSharedObject() {
     }
 
     const auto reklam = AppSharedObject::loadText(AppSharedObject::user_reklam);
-    Advertisement_db::MY_ADS_DATE =
-        reklam && !reklam->isEmpty() ? *reklam : QStringLiteral("0");
+    Advertisement_db::MY_ADS_DATE = reklam && !reklam->isEmpty() ? *reklam : QStringLiteral("0");
 
     const auto banner = AppSharedObject::loadText(AppSharedObject::user_dailyBanner);
-    Advertisement_db::bannerClickCount = banner && !banner->isEmpty()
-                                             ? FormatUtil::number(*banner)
-                                             : 0;
+    Advertisement_db::bannerClickCount =
+        banner && !banner->isEmpty() ? FormatUtil::number(*banner) : 0;
     if (std::isnan(Advertisement_db::bannerClickCount))
         Advertisement_db::bannerClickCount = 0;
 }

@@ -13,7 +13,9 @@
 #include "user/User.h"
 #include "utils/FormatUtil.h"
 
-void StartProject::onExit() { appExitStartTime = platform::Clock::instance().runtimeMs(); }
+void StartProject::onExit() {
+    appExitStartTime = platform::Clock::instance().runtimeMs();
+}
 
 void StartProject::onActivate() {
     if (GeneralSettings::KAMPANYA_CREDIT > 0) {
@@ -39,7 +41,9 @@ void StartProject::onActivate() {
     updateTimeService();
 }
 
-void StartProject::updateTimerHandler() { updateTimeService(); }
+void StartProject::updateTimerHandler() {
+    updateTimeService();
+}
 
 void StartProject::updateTimeService() {
     if (updateServiceControl)
@@ -113,7 +117,9 @@ void StartProject::registerNotifications() {
     push->registerDevice();
 }
 
-void StartProject::registerSuccessHandler(const QString& token) { User::TOKEN = token; }
+void StartProject::registerSuccessHandler(const QString& token) {
+    User::TOKEN = token;
+}
 
 void StartProject::notificationHandler() {}
 
@@ -135,6 +141,10 @@ void StartProject::adsServiceControl() {
         [] { Advertisement_db::MY_ADS_IMG.clear(); });
 }
 
-QString StartProject::getAppVersion() { return platform::Device::appVersion(); }
+QString StartProject::getAppVersion() {
+    return platform::Device::appVersion();
+}
 
-void StartProject::showOtherAdvertising() { screenBannerLoader->disposeTemporarily(); }
+void StartProject::showOtherAdvertising() {
+    screenBannerLoader->disposeTemporarily();
+}

@@ -140,7 +140,8 @@ void StartProject::attachInterstitial() {
     connect(ad, &platform::Advert::error, this, [this] {
         if (Advertisement_db::BANNER_TKK == 1) {
             Advertisement_db::BANNER_TKK = 0;
-            Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Görüntülenecek reklam bulunamadı."),
+            Alert::show(QStringLiteral("Uyarı"),
+                        QStringLiteral("Görüntülenecek reklam bulunamadı."),
                         QStringLiteral("Kapat"));
         }
         if (screenBannerLoader->isVisible())

@@ -26,10 +26,10 @@ void StartProject::bannerExMessage() {
     const double since = (double(User::timeMs()) - FormatUtil::number(A::MY_BANNER_DATE)) / 1000.0;
     if (!(since > A::BANNER_TIME))
         return;
-    Alert::showYesNo(QStringLiteral("Bir Teklifimiz Var"),
-                     FormatUtil::replaceString(A::BANNER_MSG, "[n]", "\n"),
-                     QStringLiteral("Evet, İstiyorum"), QStringLiteral("İstemiyorum"),
-                     [this] { teklifYes(); }, [this] { teklifNo(); });
+    Alert::showYesNo(
+        QStringLiteral("Bir Teklifimiz Var"), FormatUtil::replaceString(A::BANNER_MSG, "[n]", "\n"),
+        QStringLiteral("Evet, İstiyorum"), QStringLiteral("İstemiyorum"), [this] { teklifYes(); },
+        [this] { teklifNo(); });
 }
 
 void StartProject::teklifYes() {

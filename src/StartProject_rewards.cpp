@@ -15,7 +15,9 @@
 
 #include "analytics/AnalyticsHelper.h"
 
-void StartProject::readServerDateTime(const QString& answer) { User::setServerDateTime(answer); }
+void StartProject::readServerDateTime(const QString& answer) {
+    User::setServerDateTime(answer);
+}
 
 void StartProject::dailyBonusCreditAdd() {
     const QString amount = QString::number(DailyBonus::amountFor(User::DAILY_BONUS_COUNT));
@@ -33,10 +35,9 @@ void StartProject::dailyBonusCreditAdd() {
 
 void StartProject::bannerCreditAdd() {
     const QString stamp = User::CREDIT_BANNER_FREE;
-    const bool allowed = stamp == QLatin1String("0") ||
-                         stamp.section(QLatin1Char(' '), 0, 0) != User::TODAY ||
-                         TimeUtil::freeTimeControl(stamp.section(QLatin1Char(' '), 1), User::CLOCK,
-                                                   900);
+    const bool allowed =
+        stamp == QLatin1String("0") || stamp.section(QLatin1Char(' '), 0, 0) != User::TODAY ||
+        TimeUtil::freeTimeControl(stamp.section(QLatin1Char(' '), 1), User::CLOCK, 900);
     if (!allowed)
         return;
     AnalyticsHelper::trackEvent(QStringLiteral("Bedava Kredi"), QStringLiteral("Reklam"));
@@ -87,15 +88,18 @@ void StartProject::rateCreditAdd() {
 }
 
 QString StartProject::supportMailLink() {
-    return QStringLiteral("mailto:") + GeneralSettings::SUPPORT_MAIL +
-           QStringLiteral("?subject=") + QStringLiteral("Selvira Destek") +
-           QStringLiteral("&body=") + QStringLiteral("İşlem No : ") + User::DEVICE_ID +
-           QLatin1Char('\n') +
+    return QStringLiteral("mailto:") + GeneralSettings::SUPPORT_MAIL + QStringLiteral("?subject=") +
+           QStringLiteral("Selvira Destek") + QStringLiteral("&body=") +
+           QStringLiteral("İşlem No : ") + User::DEVICE_ID + QLatin1Char('\n') +
            QStringLiteral("Uygulama içerisinde yaşadığınız sıkıntıları, bize daha detaylı "
                           "anlatırsanız size daha çok yardımcı olabiliriz.") +
            QLatin1Char('\n');
 }
 
-void StartProject::bizeUlasinEmail() { platform::Links::open(supportMailLink()); }
+void StartProject::bizeUlasinEmail() {
+    platform::Links::open(supportMailLink());
+}
 
-void StartProject::creditStartScreen() { screenKampanya->initialize(); }
+void StartProject::creditStartScreen() {
+    screenKampanya->initialize();
+}

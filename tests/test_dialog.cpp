@@ -72,7 +72,8 @@ TEST_F(DialogScene, MissingCallbacksOnlyClose) {
 TEST_F(DialogScene, ReplacedAlertNeverCallsBack) {
     int first = 0;
     int second = 0;
-    Alert::showYesNo("Bir", "İlk", "Evet", "Hayır", [&] { ++first; }, [&] { ++first; });
+    Alert::showYesNo(
+        "Bir", "İlk", "Evet", "Hayır", [&] { ++first; }, [&] { ++first; });
     Alert::show("İki", "İkinci", "Tamam", [&] { ++second; });
     EXPECT_EQ(dialog->titleField()->text(), "İki");
     EXPECT_EQ(testing_support::findVisible(*stage, "no_btn"), nullptr);

@@ -50,7 +50,7 @@ TEST_F(FormatUtilRandom, RandomArraySortKeepsElementsAndCanGiveEveryOrder) {
 
 TEST(FormatUtil, ConvertTime) {
     const std::pair<double, const char*> cases[] = {
-        {0, "00:00"}, {59, "00:59"}, {900, "15:00"}, {3599, "59:59"},
+        {0, "00:00"},       {59, "00:59"},      {900, "15:00"},     {3599, "59:59"},
         {3600, "01:00:00"}, {3661, "01:01:01"}, {36000, "10:00:00"}};
     for (auto [secs, text] : cases)
         EXPECT_EQ(FormatUtil::convertTime(secs), QString::fromLatin1(text)) << secs;
@@ -60,7 +60,9 @@ TEST(FormatUtil, DeviceOptionsCoversTheScreen) {
     struct Case {
         double W, H, w, h;
     };
-    const Case cases[] = {{640, 1136, 640, 1136}, {320, 600, 338, 600}, {400, 568, 400, 710},
+    const Case cases[] = {{640, 1136, 640, 1136},
+                          {320, 600, 338, 600},
+                          {400, 568, 400, 710},
                           {1080, 1920, 1082, 1920}};
     for (const auto& c : cases) {
         const QSizeF s = FormatUtil::deviceOptions(640, 1136, c.W, c.H);

@@ -25,8 +25,7 @@ using testing_support::AppHarness;
 // started `ago` seconds before the server's now and waiting `wait` seconds. Without a date it
 // carries the day it was sent.
 QJsonObject record(AppHarness& h, const QString& acilim, const QString& yorum,
-                   const QString& okundu, qint64 ago = 60, double wait = 1200,
-                   QString date = {}) {
+                   const QString& okundu, qint64 ago = 60, double wait = 1200, QString date = {}) {
     const QDateTime sent = h.server().now().addSecs(-ago);
     const qint64 start = sent.toMSecsSinceEpoch();
     if (date.isEmpty())
@@ -38,11 +37,16 @@ QJsonObject record(AppHarness& h, const QString& acilim, const QString& yorum,
     QStringList cardList;
     for (int i = 1; i <= cards; ++i)
         cardList << QString::number(i % 2 ? 10 + i : -(20 + i));
-    return QJsonObject{{"startTime", double(start)},    {"time", wait},
-                       {"id", QString::number(start)},  {"date", date},
-                       {"fal_id", falId},               {"cardList", cardList.join(",")},
-                       {"acilim", acilim},              {"commentId", falId == 3 ? 4 : 0},
-                       {"yorum", yorum},                {"okundu", okundu},
+    return QJsonObject{{"startTime", double(start)},
+                       {"time", wait},
+                       {"id", QString::number(start)},
+                       {"date", date},
+                       {"fal_id", falId},
+                       {"cardList", cardList.join(",")},
+                       {"acilim", acilim},
+                       {"commentId", falId == 3 ? 4 : 0},
+                       {"yorum", yorum},
+                       {"okundu", okundu},
                        {"webComment", "0"}};
 }
 
@@ -165,8 +169,8 @@ TEST_F(HomeScreen, ListsTheFiftyNewestNewestFirst) {
 
 TEST_F(HomeScreen, EachShowingAsksOnceAndDrawsAtOnce) {
     // Both wait 600 s and were sent 10 s ago; the server's clock then jumps past that.
-    startWith(QJsonArray{record(h, "Günlük", "0", "0", 10, 600),
-                         record(h, "Aşk", "0", "0", 10, 600)});
+    startWith(
+        QJsonArray{record(h, "Günlük", "0", "0", 10, 600), record(h, "Aşk", "0", "0", 10, 600)});
     ASSERT_EQ(rows().size(), 2u);
     for (auto* row : rows())
         EXPECT_EQ(row->stateText(), "Yorum Bekleniyor");
@@ -295,8 +299,8 @@ TEST_F(HomeScreen, TapThatEndsADragOpensNothing) {
 
 TEST_F(HomeScreen, PullPastTheThresholdRefreshes) {
     struct Case {
-        double draw;   // the random draw behind the delay
-        int delayMs;   // randomNumber(1000, 3000) of it
+        double draw; // the random draw behind the delay
+        int delayMs; // randomNumber(1000, 3000) of it
     };
     for (const Case c : {Case{0.0, 1000}, Case{0.5, 2000}, Case{0.9999, 3000}}) {
         SCOPED_TRACE(c.delayMs);
@@ -408,8 +412,8 @@ TEST_F(HomeScreen, ButtonsLeadOnward) {
         const char* button;
         const char* opens;
     };
-    for (const Case c : {Case{"fal_btn", "FalciSec"}, Case{"bedava_btn", "Kampanya"},
-                         Case{"help_btn", "Help"}}) {
+    for (const Case c :
+         {Case{"fal_btn", "FalciSec"}, Case{"bedava_btn", "Kampanya"}, Case{"help_btn", "Help"}}) {
         SCOPED_TRACE(c.button);
         startWith(std::nullopt);
         ASSERT_TRUE(h.tap(c.button));
@@ -434,11 +438,15 @@ TEST_F(HomeScreen, BadStoredRecordsShowEmptyEntries) {
         {QJsonValue(5), "Yorumlandı", false},
         {QJsonObject{}, "Yorumlandı", false},
         // Numbers where texts belong read as empty texts: not "0", so not waiting either.
-        {QJsonObject{{"acilim", 7}, {"date", 20270101}, {"yorum", 0}, {"okundu", 0},
-                     {"startTime", "x"}, {"time", "y"}},
+        {QJsonObject{{"acilim", 7},
+                     {"date", 20270101},
+                     {"yorum", 0},
+                     {"okundu", 0},
+                     {"startTime", "x"},
+                     {"time", "y"}},
          "Yorumlandı", false},
-        {QJsonObject{{"acilim", QJsonArray{"Aşk"}}, {"yorum", 1}, {"okundu", "0"}},
-         "Yorumlandı", false},
+        {QJsonObject{{"acilim", QJsonArray{"Aşk"}}, {"yorum", 1}, {"okundu", "0"}}, "Yorumlandı",
+         false},
         {unknownKind, "Yorumlandı", true},
         {waitingNoKind, "Yorum Bekleniyor", false},
     };
@@ -468,9 +476,7 @@ TEST_F(HomeScreen, BadStoredRecordsShowEmptyEntries) {
 // The screenshots of the home screen at the design size and at a full-HD phone.
 struct HomeScreenShots : HomeScreen, ::testing::WithParamInterface<QSizeF> {
     HomeScreenShots() : HomeScreen(GetParam()) {}
-    QString suffix() {
-        return QString("-%1x%2").arg(GetParam().width()).arg(GetParam().height());
-    }
+    QString suffix() { return QString("-%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
 };
 
 TEST_P(HomeScreenShots, HintsListAndSplash) {
@@ -499,13 +505,10 @@ TEST_P(HomeScreenShots, HintsListAndSplash) {
     EXPECT_TRUE(h.settle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HomeScreenShots,
-                         ::testing::Values(QSizeF(640, 1136), QSizeF(1080, 1920)),
-                         [](const auto& info) {
-                             return QString("%1x%2")
-                                 .arg(info.param.width())
-                                 .arg(info.param.height())
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HomeScreenShots, ::testing::Values(QSizeF(640, 1136), QSizeF(1080, 1920)),
+    [](const auto& info) {
+        return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
 
 } // namespace

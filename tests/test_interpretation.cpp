@@ -60,16 +60,14 @@ TEST_F(InterpretationRule, Bounds) {
         {"2027-01-10", "12:00:00", 0, "2027-01-10", "12:00:00", "0"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(markAfter(record(c.sentDate, c.sentTime, c.wait), c.nowDate, c.nowTime),
-                  c.yorum)
+        EXPECT_EQ(markAfter(record(c.sentDate, c.sentTime, c.wait), c.nowDate, c.nowTime), c.yorum)
             << c.sentDate << " " << c.sentTime << " +" << c.wait << " at " << c.nowDate << " "
             << c.nowTime;
     }
 }
 
 TEST_F(InterpretationRule, NeverUnmarksAndSurvivesBadRecords) {
-    EXPECT_EQ(markAfter(record("2027-01-10", "12:00:00", 480, "1"), "2027-01-10", "12:00:01"),
-              "1");
+    EXPECT_EQ(markAfter(record("2027-01-10", "12:00:00", 480, "1"), "2027-01-10", "12:00:01"), "1");
     // A waiting time that is missing or not a number leaves only the 2400-second bounds.
     EXPECT_EQ(markAfter(record("2027-01-10", "12:00:00", QJsonValue()), "2027-01-10", "12:39:00"),
               "0");

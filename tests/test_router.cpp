@@ -1,14 +1,14 @@
 #include "data/Advertisement_db.h"
 #include "platform/Device.h"
 #include "platform/Random.h"
-#include "screens/native/AlertDialog.h"
-#include "settings/GeneralSettings.h"
 #include "screens/Bakim.h"
 #include "screens/Profile.h"
 #include "screens/native/Alert.h"
+#include "screens/native/AlertDialog.h"
+#include "settings/GeneralSettings.h"
 #include "support/AppHarness.h"
-#include "utils/FormatUtil.h"
 #include "user/User.h"
+#include "utils/FormatUtil.h"
 
 #include <QUrlQuery>
 
@@ -44,8 +44,8 @@ TEST_F(Router, ReadingViewCloseDrawsForAnInterstitial) {
         double draw; // the random source's value: randomNumber(0, 9) = floor(draw * 10)
         bool shown;
     };
-    const Case cases[] = {{0, 0.0, false}, {10, 0.99, true}, {3, 0.2, true},
-                          {3, 0.3, false}, {3, 0.0, true}};
+    const Case cases[] = {
+        {0, 0.0, false}, {10, 0.99, true}, {3, 0.2, true}, {3, 0.3, false}, {3, 0.0, true}};
     for (const auto& c : cases) {
         Advertisement_db::INBOX_SHOW_BANNER = c.chance;
         const int before = interstitialsShown();
@@ -140,10 +140,10 @@ TEST_F(Router, MaintenanceCoversTheProfileFormAndHidesTheRest) {
 
 TEST_F(Router, LayersStackInTheirFixedOrder) {
     const QStringList order = {
-        "Background", "Welcome",  "FalciSec",     "Help",        "CardSelect", "CardSendSuccess",
-        "FalOku",     "Agreement", "Profile",     "DailyBonus",  "Kampanya",   "KampanyaRead",
-        "Banner",     "BannerClick", "Share",     "BannerLoader", "Loader",    "Versiyon",
-        "Reklam",     "Bakim",    "AlertDialog"};
+        "Background", "Welcome",     "FalciSec",   "Help",         "CardSelect", "CardSendSuccess",
+        "FalOku",     "Agreement",   "Profile",    "DailyBonus",   "Kampanya",   "KampanyaRead",
+        "Banner",     "BannerClick", "Share",      "BannerLoader", "Loader",     "Versiyon",
+        "Reklam",     "Bakim",       "AlertDialog"};
     QStringList names;
     for (auto* c : h.app()->children())
         names << c->name();
@@ -192,8 +192,8 @@ TEST_F(Router, CountdownCreditGate) {
         const int before = h.server().requestsFor("updatereklam").size();
         h.app()->bannerCreditAdd();
         ASSERT_TRUE(h.settle());
-        EXPECT_EQ(User::CREDIT, c.granted ? "11" : "10") << c.stamp.toStdString() << " "
-                                                        << c.clock.toStdString();
+        EXPECT_EQ(User::CREDIT, c.granted ? "11" : "10")
+            << c.stamp.toStdString() << " " << c.clock.toStdString();
         EXPECT_EQ(h.server().requestsFor("updatereklam").size() - before, c.granted ? 1 : 0);
     }
     EXPECT_EQ(h.storedValue("user_dailyBanner").toString(), "3");

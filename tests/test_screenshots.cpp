@@ -49,7 +49,11 @@ TEST_P(ShellShots, FirstRunAndNotices) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShellShots,
                          ::testing::Values(Size{{640, 1136}, "640x1136"},
                                            Size{{1080, 1920}, "1080x1920"}),
-                         [](const auto& info) { QString t = info.param.tag;
-                             return t.replace(QLatin1Char('x'), QLatin1Char('_')).prepend(QLatin1Char('s')).toStdString(); });
+                         [](const auto& info) {
+                             QString t = info.param.tag;
+                             return t.replace(QLatin1Char('x'), QLatin1Char('_'))
+                                 .prepend(QLatin1Char('s'))
+                                 .toStdString();
+                         });
 
 } // namespace

@@ -10,7 +10,7 @@ using platform::planThrow;
 using platform::ThrowParams;
 
 TEST(ScrollListPhysics, PullValues) {
-    const std::pair<double, int> cases[] = {{0, 1},   {80, 1},   {81, 6},
+    const std::pair<double, int> cases[] = {{0, 1},    {80, 1},   {81, 6},
                                             {337, 49}, {338, 49}, {640, 100}};
     for (auto [y, v] : cases)
         EXPECT_EQ(ScrollList::pullValue(y), v) << y;
@@ -37,8 +37,8 @@ TEST(ScrollListPhysics, ThrowStaysWithinBoundsAndTime) {
     struct Case {
         double start, velocity, min, max;
     };
-    const Case cases[] = {{0, 0, -500, 0},    {-100, 3000, -500, 0}, {-100, -3000, -500, 0},
-                          {40, 0, 0, 0},      {-30, 0, 0, 0},        {-250, 200, -500, 0},
+    const Case cases[] = {{0, 0, -500, 0},      {-100, 3000, -500, 0}, {-100, -3000, -500, 0},
+                          {40, 0, 0, 0},        {-30, 0, 0, 0},        {-250, 200, -500, 0},
                           {-600, -50, -500, 0}, {0, 1e9, -500, 0}};
     for (const auto& c : cases) {
         ThrowParams p;

@@ -79,7 +79,8 @@ TEST_F(ServerClient, RequestCarriesTheStampOfTheDeviceClock) {
     ASSERT_TRUE(waitUntil([&] { return out->done(); }));
     platform::Clock::install(nullptr);
     ASSERT_EQ(server.requestsFor("updatetime").size(), 1);
-    EXPECT_EQ(server.requestsFor("updatetime")[0].query, "v=2027113123595" "00");
+    EXPECT_EQ(server.requestsFor("updatetime")[0].query, "v=2027113123595"
+                                                         "00");
 }
 
 TEST_F(ServerClient, EmptyBodyIsLoadedWithEmptyItem) {
@@ -96,16 +97,15 @@ TEST_F(ServerClient, FailuresRaiseDataError) {
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     const quint16 deadPort = probe.serverPort();
     probe.close();
-    auto refused = send(QStringLiteral("http://127.0.0.1:%1/index.php").arg(deadPort),
-                        {{"do", "register"}});
+    auto refused =
+        send(QStringLiteral("http://127.0.0.1:%1/index.php").arg(deadPort), {{"do", "register"}});
     server.failWith500("updateuser");
     auto error500 = send(server.mainUrl(), {{"do", "updateuser"}});
     server.dropConnection("getcredit");
     auto dropped = send(server.mainUrl(), {{"do", "getcredit"}});
     auto badLink = send(QStringLiteral("file:///etc/passwd"), {{"do", "x"}});
-    ASSERT_TRUE(waitUntil([&] {
-        return refused->done() && error500->done() && dropped->done() && badLink->done();
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return refused->done() && error500->done() && dropped->done() && badLink->done(); }));
     EXPECT_TRUE(refused->failed);
     EXPECT_TRUE(error500->failed) << "an error page is not an answer";
     EXPECT_TRUE(dropped->failed);
@@ -116,8 +116,8 @@ TEST_F(ServerClient, SeveralRequestsOpenAtOnceEachGetTheirOwnAnswer) {
     server.hold("updatetime");
     auto held = send(server.mainUrl(), {{"do", "updatetime"}});
     auto credit = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "dev-1"}});
-    auto push = send(server.pushUrl(), {{"title", "Selvira"}, {"msg", "m"}, {"player_id", "p"},
-                                        {"ttl", "240"}});
+    auto push = send(server.pushUrl(),
+                     {{"title", "Selvira"}, {"msg", "m"}, {"player_id", "p"}, {"ttl", "240"}});
     ASSERT_TRUE(waitUntil([&] { return credit->done() && push->done(); }));
     EXPECT_FALSE(held->done());
     EXPECT_EQ(server.releaseHeld("updatetime"), 1);

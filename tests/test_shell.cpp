@@ -1,10 +1,10 @@
 #include "data/Advertisement_db.h"
 #include "platform/Device.h"
+#include "screens/Reklam.h"
+#include "screens/Welcome.h"
 #include "screens/native/Alert.h"
 #include "screens/native/AlertDialog.h"
 #include "settings/GeneralSettings.h"
-#include "screens/Reklam.h"
-#include "screens/Welcome.h"
 #include "support/AppHarness.h"
 #include "tarot/Falci.h"
 #include "user/User.h"
@@ -55,12 +55,9 @@ TEST_F(Shell, DailyBonusDayCount) {
         QString storedAfter; // empty: unchanged
     };
     const QList<Case> cases = {
-        {"5;" + day(-1), "1", true, "1;" + day()},
-        {"3;" + day(-1), "4", true, "4;" + day()},
-        {"3;" + day(-3), "1", true, "1;" + day()},
-        {"2;" + day(), "2", false, ""},
-        {"2;" + day(+2), "2", false, ""},
-        {"2;garbage", "2", false, ""},
+        {"5;" + day(-1), "1", true, "1;" + day()}, {"3;" + day(-1), "4", true, "4;" + day()},
+        {"3;" + day(-3), "1", true, "1;" + day()}, {"2;" + day(), "2", false, ""},
+        {"2;" + day(+2), "2", false, ""},          {"2;garbage", "2", false, ""},
     };
     for (const auto& c : cases) {
         startWith(returningUser({{"user_dailyBonus", c.stored}}));
@@ -122,9 +119,9 @@ TEST_F(Shell, BalanceOfMinusOneStopsAtTheSplash) {
 }
 
 TEST_F(Shell, EmptyBalanceReadsAsZeroAndGoesOn) {
-    h.server().answerWith("register",
-                          "0~0~0~0~~0~" + h.server().now().toString("yyyy-MM-dd HH:mm:ss") +
-                              "~0~1.0.0~1.0.0");
+    h.server().answerWith("register", "0~0~0~0~~0~" +
+                                          h.server().now().toString("yyyy-MM-dd HH:mm:ss") +
+                                          "~0~1.0.0~1.0.0");
     startWith(returningUser());
     EXPECT_EQ(User::CREDIT, "");
     EXPECT_EQ(count("ads"), 1) << "a short answer reads its missing fields as empty";
@@ -366,8 +363,11 @@ TEST_F(Offer, Conditions) {
         qint64 age;
         bool asked;
     };
-    const Case cases[] = {{11, 11, 3601, true},  {10, 11, 3601, false}, {11, 10, 3601, false},
-                          {11, 11, 3600, false}, {11, 11, 99999, true}};
+    const Case cases[] = {{11, 11, 3601, true},
+                          {10, 11, 3601, false},
+                          {11, 10, 3601, false},
+                          {11, 11, 3600, false},
+                          {11, 11, 99999, true}};
     for (const auto& c : cases) {
         prepare(c.comments, c.countdowns, c.age);
         openCredits();

@@ -11,7 +11,9 @@ namespace {
 
 using testing_support::AppHarness;
 
-QString today(AppHarness& h) { return h.server().now().date().toString("yyyy-MM-dd"); }
+QString today(AppHarness& h) {
+    return h.server().now().date().toString("yyyy-MM-dd");
+}
 
 TEST(StartUp, FirstRunShowsBonusThenProfileThenHome) {
     AppHarness h;

@@ -71,8 +71,8 @@ TEST_F(StoreFile, RoundTripKeepsTypes) {
 }
 
 TEST_F(StoreFile, UnreadableFileIsMovedAsideAndTheAppStartsFresh) {
-    for (const QByteArray& bad : {QByteArray("{\"user_profile\":\"2;1"), QByteArray("\x01\xff garbage"),
-                                  QByteArray("[1,2,3]")}) {
+    for (const QByteArray& bad : {QByteArray("{\"user_profile\":\"2;1"),
+                                  QByteArray("\x01\xff garbage"), QByteArray("[1,2,3]")}) {
         AppSharedObject::reset();
         writeRaw(bad);
         EXPECT_FALSE(AppSharedObject::load(AppSharedObject::user_profile).has_value());

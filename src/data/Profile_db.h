@@ -6,9 +6,8 @@
 // The profile form's options, the user's choices and the profile code.
 class Profile_db {
 public:
-    inline static const QStringList age = {"18-24 yaş arası", "25-34 yaş arası",
-                                           "35-44 yaş arası", "45-54 yaş arası",
-                                           "55-64 yaş arası", "65 yaş üstü"};
+    inline static const QStringList age = {"18-24 yaş arası", "25-34 yaş arası", "35-44 yaş arası",
+                                           "45-54 yaş arası", "55-64 yaş arası", "65 yaş üstü"};
     inline static const QStringList relationship = {"Bekarım", "İlişkim var", "Nişanlıyım",
                                                     "Evliyim", "Boşandım"};
     inline static const QStringList education = {"Üniversite", "Lise", "Ortaokul", "İlkokul",

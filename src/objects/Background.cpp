@@ -3,7 +3,9 @@
 #include "platform/Stage.h"
 #include "utils/FormatUtil.h"
 
-Background::Background() { setName(QStringLiteral("Background")); }
+Background::Background() {
+    setName(QStringLiteral("Background"));
+}
 
 void Background::build() {
     bg_ = new platform::Clip(QStringLiteral("Background/bg_mc"));

@@ -5,7 +5,9 @@ Checkbox::Checkbox() : check_mc_(new platform::Clip(QStringLiteral("Checkbox/che
     addChild(check_mc_);
 }
 
-void Checkbox::build() { check_mc_->gotoAndStop(check ? 2 : 1); }
+void Checkbox::build() {
+    check_mc_->gotoAndStop(check ? 2 : 1);
+}
 
 void Checkbox::update(bool force) {
     if (!check || force) {

@@ -5,7 +5,9 @@
 #include "settings/GeneralSettings.h"
 #include "utils/CreateTextField.h"
 
-Loader::Loader() { setName(QStringLiteral("Loader")); }
+Loader::Loader() {
+    setName(QStringLiteral("Loader"));
+}
 
 void Loader::build() {
     auto* st = stage();
@@ -55,4 +57,6 @@ void Loader::initialize(std::optional<QString> message, std::optional<QString> s
     setVisible(true);
 }
 
-void Loader::disposeTemporarily() { setVisible(false); }
+void Loader::disposeTemporarily() {
+    setVisible(false);
+}

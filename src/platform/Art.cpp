@@ -51,7 +51,9 @@ void Clip::gotoAndStop(int frame) {
     update();
 }
 
-QRectF Clip::boundingRect() const { return QRectF(QPointF(0, 0), size_); }
+QRectF Clip::boundingRect() const {
+    return QRectF(QPointF(0, 0), size_);
+}
 
 void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (frames_.empty())

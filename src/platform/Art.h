@@ -38,8 +38,7 @@ public:
     QSizeF naturalSize() const { return size_; }
     QRectF boundingRect() const override;
     QRectF naturalBounds() const override { return boundingRect(); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
     std::vector<std::shared_ptr<QSvgRenderer>> frames_;

@@ -38,7 +38,9 @@ QString Device::manufacturer() {
 #endif
 }
 
-QString Device::appVersion() { return QStringLiteral(SELVIRA_VERSION); }
+QString Device::appVersion() {
+    return QStringLiteral(SELVIRA_VERSION);
+}
 
 QRectF Device::visibleBounds() {
     if (g_screen)
@@ -59,7 +61,9 @@ QSizeF Device::fullScreenSize() {
 void Device::setManufacturer(const QString& m) {
     g_manufacturer = m.isEmpty() ? std::nullopt : std::optional<QString>(m);
 }
-void Device::setScreenSize(const QSizeF& s) { g_screen = s; }
+void Device::setScreenSize(const QSizeF& s) {
+    g_screen = s;
+}
 
 Lifecycle& Lifecycle::instance() {
     static Lifecycle l;
@@ -102,13 +106,23 @@ bool Links::isWebPage(const QString& text) {
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-bool Links::openWebPage(const QString& text) { return isWebPage(text) && open(text); }
+bool Links::openWebPage(const QString& text) {
+    return isWebPage(text) && open(text);
+}
 
-void Links::setOpener(std::function<void(const QUrl&)> opener) { g_opener = std::move(opener); }
+void Links::setOpener(std::function<void(const QUrl&)> opener) {
+    g_opener = std::move(opener);
+}
 
-bool DeviceIdService::isSupported() { return g_idSupported; }
-void DeviceIdService::setSupported(bool on) { g_idSupported = on; }
-void DeviceIdService::setStoreDir(const QString& dir) { g_idDir = dir; }
+bool DeviceIdService::isSupported() {
+    return g_idSupported;
+}
+void DeviceIdService::setSupported(bool on) {
+    g_idSupported = on;
+}
+void DeviceIdService::setStoreDir(const QString& dir) {
+    g_idDir = dir;
+}
 
 QString DeviceIdService::vendorId() {
     const QString dir = g_idDir.isEmpty()

@@ -18,8 +18,12 @@ DisplayObject::~DisplayObject() {
         std::erase(p->children_, this);
 }
 
-void DisplayObject::setScaleX(qreal s) { setScale2(s, scaleY_); }
-void DisplayObject::setScaleY(qreal s) { setScale2(scaleX_, s); }
+void DisplayObject::setScaleX(qreal s) {
+    setScale2(s, scaleY_);
+}
+void DisplayObject::setScaleY(qreal s) {
+    setScale2(scaleX_, s);
+}
 
 void DisplayObject::setScale2(qreal sx, qreal sy) {
     scaleX_ = sx;
@@ -39,10 +43,16 @@ void DisplayObject::applyTransform() {
     setTransform(t);
 }
 
-QRectF DisplayObject::naturalBounds() const { return boundingRect(); }
+QRectF DisplayObject::naturalBounds() const {
+    return boundingRect();
+}
 
-qreal DisplayObject::width() const { return naturalBounds().width() * std::abs(scaleX_); }
-qreal DisplayObject::height() const { return naturalBounds().height() * std::abs(scaleY_); }
+qreal DisplayObject::width() const {
+    return naturalBounds().width() * std::abs(scaleX_);
+}
+qreal DisplayObject::height() const {
+    return naturalBounds().height() * std::abs(scaleY_);
+}
 
 void DisplayObject::setWidth(qreal w) {
     const qreal nw = naturalBounds().width();
@@ -56,7 +66,9 @@ void DisplayObject::setHeight(qreal h) {
         setScaleY(h / nh);
 }
 
-bool DisplayObject::hitsLocal(const QPointF& p) const { return boundingRect().contains(p); }
+bool DisplayObject::hitsLocal(const QPointF& p) const {
+    return boundingRect().contains(p);
+}
 
 DisplayObject* DisplayObject::parentObject() const {
     return dynamic_cast<DisplayObject*>(parentItem());
@@ -96,7 +108,9 @@ Sprite::Sprite(QGraphicsItem* parent) : DisplayObject(parent) {
     setFlag(ItemHasNoContents, false);
 }
 
-void Sprite::addChild(DisplayObject* child) { addChildAt(child, int(children_.size())); }
+void Sprite::addChild(DisplayObject* child) {
+    addChildAt(child, int(children_.size()));
+}
 
 void Sprite::addChildAt(DisplayObject* child, int index) {
     if (!child || child == this)

@@ -6,9 +6,9 @@ namespace platform {
 
 ListenerId EventDispatcher::addEventListener(const QString& type, Listener listener,
                                              const QObject* context) {
-    auto entry = std::make_shared<Entry>(
-        Entry{nextId_++, type, std::move(listener), QPointer<const QObject>(context),
-              context != nullptr});
+    auto entry =
+        std::make_shared<Entry>(Entry{nextId_++, type, std::move(listener),
+                                      QPointer<const QObject>(context), context != nullptr});
     listeners_.push_back(entry);
     return entry->id;
 }

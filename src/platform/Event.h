@@ -15,7 +15,8 @@ class EventDispatcher;
 // dispatcher fills in target and currentTarget while the event travels.
 class Event {
 public:
-    explicit Event(QString type, bool bubbles = false) : type_(std::move(type)), bubbles_(bubbles) {}
+    explicit Event(QString type, bool bubbles = false)
+        : type_(std::move(type)), bubbles_(bubbles) {}
     virtual ~Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;

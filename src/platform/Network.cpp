@@ -23,7 +23,9 @@ QNetworkAccessManager& network() {
     return *managerSlot();
 }
 
-void resetNetwork() { managerSlot().reset(); }
+void resetNetwork() {
+    managerSlot().reset();
+}
 
 RemoteImage::RemoteImage(QGraphicsItem* parent) : DisplayObject(parent) {}
 
@@ -64,7 +66,9 @@ void RemoteImage::load(const QString& text) {
     });
 }
 
-QRectF RemoteImage::boundingRect() const { return QRectF(QPointF(0, 0), image_.size()); }
+QRectF RemoteImage::boundingRect() const {
+    return QRectF(QPointF(0, 0), image_.size());
+}
 
 void RemoteImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (image_.isNull())

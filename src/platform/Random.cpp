@@ -19,7 +19,9 @@ double Random::next() {
     return QRandomGenerator::global()->generateDouble();
 }
 
-void Random::setSource(std::function<double()> s) { source() = std::move(s); }
+void Random::setSource(std::function<double()> s) {
+    source() = std::move(s);
+}
 
 void Random::script(QList<double> values) {
     auto state = std::make_shared<std::pair<QList<double>, qsizetype>>(std::move(values), 0);

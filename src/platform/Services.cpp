@@ -40,14 +40,20 @@ PlayServices* Services::playServices() {
     return playSlot().get();
 }
 
-void Services::setPush(std::unique_ptr<PushService> s) { pushSlot() = std::move(s); }
-void Services::setAds(std::unique_ptr<AdService> s) { adsSlot() = std::move(s); }
-void Services::setPlayServices(std::unique_ptr<PlayServices> s) { playSlot() = std::move(s); }
+void Services::setPush(std::unique_ptr<PushService> s) {
+    pushSlot() = std::move(s);
+}
+void Services::setAds(std::unique_ptr<AdService> s) {
+    adsSlot() = std::move(s);
+}
+void Services::setPlayServices(std::unique_ptr<PlayServices> s) {
+    playSlot() = std::move(s);
+}
 
 void DesktopPushService::registerDevice() {
     // The token is derived from the install's id, so it stays the same across runs.
-    const QString base = DeviceIdService::isSupported() ? DeviceIdService::vendorId()
-                                                        : QStringLiteral("desktop");
+    const QString base =
+        DeviceIdService::isSupported() ? DeviceIdService::vendorId() : QStringLiteral("desktop");
     const QString token = QString::fromLatin1(
         QCryptographicHash::hash(("push:" + base).toUtf8(), QCryptographicHash::Sha1).toHex());
     QTimer::singleShot(0, this, [this, token] { emit registerSuccess(token); });

@@ -21,7 +21,9 @@ Stage::~Stage() {
     delete root_;
 }
 
-Stage* Stage::fromScene(QGraphicsScene* scene) { return qobject_cast<Stage*>(scene); }
+Stage* Stage::fromScene(QGraphicsScene* scene) {
+    return qobject_cast<Stage*>(scene);
+}
 
 void Stage::onFrame() {
     emit frame();

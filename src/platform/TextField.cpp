@@ -113,7 +113,9 @@ void TextField::relayout() {
     update();
 }
 
-QRectF TextField::boundingRect() const { return QRectF(0, 0, boxWidth_, boxHeight_); }
+QRectF TextField::boundingRect() const {
+    return QRectF(0, 0, boxWidth_, boxHeight_);
+}
 
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (text_.isEmpty())

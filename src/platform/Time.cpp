@@ -12,9 +12,13 @@ RealClock& realClock() {
 }
 } // namespace
 
-Clock& Clock::instance() { return g_installed ? *g_installed : realClock(); }
+Clock& Clock::instance() {
+    return g_installed ? *g_installed : realClock();
+}
 
-void Clock::install(Clock* clock) { g_installed = clock; }
+void Clock::install(Clock* clock) {
+    g_installed = clock;
+}
 
 Timer::Timer(int delayMs, int repeatCount, QObject* parent)
     : QObject(parent), delayMs_(delayMs), repeatCount_(repeatCount) {
@@ -22,7 +26,9 @@ Timer::Timer(int delayMs, int repeatCount, QObject* parent)
     connect(&qtimer_, &QTimer::timeout, this, &Timer::fire);
 }
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::setDelay(int ms) {
     delayMs_ = ms;

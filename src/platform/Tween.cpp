@@ -89,9 +89,9 @@ private:
                 it = running_.erase(it);
                 continue;
             }
-            const qreal t =
-                it->durationMs <= 0 ? 1.0
-                                    : std::clamp(qreal(now - it->startMs) / it->durationMs, 0.0, 1.0);
+            const qreal t = it->durationMs <= 0
+                                ? 1.0
+                                : std::clamp(qreal(now - it->startMs) / it->durationMs, 0.0, 1.0);
             const qreal v = it->from + (it->to - it->from) * it->easing.valueForProgress(t);
             it->target->setProperty(it->property.constData(), t >= 1.0 ? it->to : v);
             if (t >= 1.0) {
@@ -125,8 +125,8 @@ void start(DisplayObject* target, qreal seconds, const Tween::Props& fromProps,
         auto f = fromProps.find(prop);
         const qreal from =
             f != fromProps.end() ? f->second : target->property(prop.constData()).toReal();
-        items.push_back({target, prop, from, to, now, qint64(std::llround(seconds * 1000)), easing,
-                         {}, group});
+        items.push_back(
+            {target, prop, from, to, now, qint64(std::llround(seconds * 1000)), easing, {}, group});
     }
     if (items.empty()) {
         if (onComplete)
@@ -163,10 +163,16 @@ void Tween::throwProperty(DisplayObject* target, const QByteArray& property,
           QEasingCurve::OutQuint, std::move(onComplete));
 }
 
-void Tween::killTweensOf(DisplayObject* target) { Engine::instance().kill(target); }
+void Tween::killTweensOf(DisplayObject* target) {
+    Engine::instance().kill(target);
+}
 
-bool Tween::isTweening(const DisplayObject* target) { return Engine::instance().has(target); }
+bool Tween::isTweening(const DisplayObject* target) {
+    return Engine::instance().has(target);
+}
 
-int Tween::activeCount() { return Engine::instance().count(); }
+int Tween::activeCount() {
+    return Engine::instance().count();
+}
 
 } // namespace platform

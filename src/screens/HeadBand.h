@@ -20,8 +20,7 @@ public:
         double height = 0;                    // where the content starts
     };
 
-    static Parts build(platform::Sprite* screen, const QString& title, Left left,
-                       bool showCredit);
+    static Parts build(platform::Sprite* screen, const QString& title, Left left, bool showCredit);
     // The balance label's text: the balance followed by " $".
     static void setCredit(const Parts& parts, const QString& credit);
     static void setTitle(const Parts& parts, const QString& title);

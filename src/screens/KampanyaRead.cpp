@@ -14,7 +14,6 @@
 #include "utils/FormatUtil.h"
 #include "utils/ImageLoader.h"
 
-
 #include <cmath>
 
 namespace {

@@ -11,7 +11,6 @@
 #include "utils/FormatUtil.h"
 #include "utils/ImageLoader.h"
 
-
 Reklam::Reklam() {
     setName(QStringLiteral("Reklam"));
 }

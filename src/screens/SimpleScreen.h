@@ -18,14 +18,14 @@ public:
         QString art = {}; // button art symbol
     };
     struct Config {
-        QString title;              // empty: no head band
+        QString title; // empty: no head band
         HeadBand::Left left = HeadBand::Left::None;
         bool credit = false;
-        QString backNavId;          // raised by back_btn
+        QString backNavId; // raised by back_btn
         QString body;
         QList<Action> actions;
-        QString icon;               // art symbol shown above the body
-        bool dim = false;           // a dark overlay instead of the backdrop
+        QString icon;     // art symbol shown above the body
+        bool dim = false; // a dark overlay instead of the backdrop
     };
 
     explicit SimpleScreen(Config config, QGraphicsItem* parent = nullptr);

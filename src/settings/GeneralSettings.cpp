@@ -18,8 +18,8 @@ void GeneralSettings::loadSettings() {
     COMMENT_SERVICE = setting(env, "COMMENT_SERVICE", host + "/service/tarot.php");
     APPLE_STORE = setting(env, "APPLE_STORE",
                           QStringLiteral("https://apps.apple.com/tr/app/selvira/id6740000000"));
-    ANDROID_STORE = setting(env, "ANDROID_STORE",
-                            QStringLiteral("market://details?id=com.zelmora.selvira"));
+    ANDROID_STORE =
+        setting(env, "ANDROID_STORE", QStringLiteral("market://details?id=com.zelmora.selvira"));
     PUSH_APP_ID =
         setting(env, "PUSH_APP_ID", QStringLiteral("5b1f0c7e-selvira-0000-0000-000000000000"));
     SUPPORT_MAIL = setting(env, "SUPPORT_MAIL", QStringLiteral("destek@zelmora.com"));

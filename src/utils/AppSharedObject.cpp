@@ -99,6 +99,10 @@ std::optional<QJsonArray> AppSharedObject::loadList(const QString& key) {
     return v->toArray();
 }
 
-void AppSharedObject::reset() { store() = Store{}; }
+void AppSharedObject::reset() {
+    store() = Store{};
+}
 
-bool AppSharedObject::lastWriteOk() { return store().lastWriteOk; }
+bool AppSharedObject::lastWriteOk() {
+    return store().lastWriteOk;
+}

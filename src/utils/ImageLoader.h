@@ -9,7 +9,6 @@
 class ImageLoader {
 public:
     static platform::DisplayObject* clipImageLoader(void* scene, platform::Sprite* clip,
-                                                    const QString& url, double x = 0,
-                                                    double y = 0,
+                                                    const QString& url, double x = 0, double y = 0,
                                                     std::function<void()> onError = {});
 };

@@ -35,8 +35,8 @@ bool tap(platform::Stage& stage, const QString& name) {
     return true;
 }
 
-void drag(platform::Stage& stage, platform::ManualClock& clock, QPointF from, QPointF to,
-          int steps, int msPerStep, bool release) {
+void drag(platform::Stage& stage, platform::ManualClock& clock, QPointF from, QPointF to, int steps,
+          int msPerStep, bool release) {
     stage.pointerDown(from);
     for (int i = 1; i <= steps; ++i) {
         clock.advance(msPerStep);

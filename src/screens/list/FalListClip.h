@@ -32,8 +32,7 @@ public:
 
     void onAddedToStage() override;
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Row texts of a reading name; an unknown name has an empty title and no icon.
     static QString titleFor(const QString& acilim);

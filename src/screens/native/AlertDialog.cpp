@@ -18,7 +18,9 @@ constexpr unsigned kLineGrey = 0xDADADE;
 constexpr unsigned kCaptionBlue = 0x007AFF;
 } // namespace
 
-AlertDialog::AlertDialog() { setName(QStringLiteral("AlertDialog")); }
+AlertDialog::AlertDialog() {
+    setName(QStringLiteral("AlertDialog"));
+}
 
 void AlertDialog::build() {
     Alert::dialog = this;
@@ -64,7 +66,9 @@ void AlertDialog::initialize() {
     setVisible(true);
 }
 
-void AlertDialog::disposeTemporarily() { setVisible(false); }
+void AlertDialog::disposeTemporarily() {
+    setVisible(false);
+}
 
 void AlertDialog::layout() {
     const double W = App::width;
