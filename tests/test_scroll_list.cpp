@@ -165,3 +165,33 @@ TEST_F(ScrollListScene, ContentOutsideTheWindowTakesNoTaps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrollListScene, MoveThresholdComparesMagnitudes) {
+    // Leave the content at -4, at rest.
+    content->setY(-4);
+    stage->pointerDown({200, 100});
+    clock.advance(16);
+    stage->pointerMove({200, 108}); // newY +4: both magnitudes are 4
+    EXPECT_FALSE(list->isMoving);
+    clock.advance(16);
+    stage->pointerMove({200, 115}); // newY +11: still within 7 of 4
+    EXPECT_FALSE(list->isMoving);
+    clock.advance(16);
+    stage->pointerMove({200, 116}); // newY +12
+    EXPECT_TRUE(list->isMoving);
+    stage->pointerUp({200, 116});
+}
+
+TEST_F(ScrollListScene, QuickPressAndLiftNeitherThrowsNorRefreshes) {
+    content->setY(-30);
+    stage->pointerDown({200, 100});
+    clock.advance(20);
+    stage->pointerUp({200, 100});
+    EXPECT_FALSE(platform::Tween::isTweening(content));
+    EXPECT_DOUBLE_EQ(content->y(), -30);
+    EXPECT_TRUE(pulls.empty());
+}
+
+} // namespace
