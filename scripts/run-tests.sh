@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything with AddressSanitizer and UBSan, and runs the whole
-# test suite (unit and end-to-end tests, the stand-in's tests, the X11 start check), then a short
-# fuzzing run over the answer readers and the store loader.
+# test suite (unit and end-to-end tests, the stand-in's tests, the app binary started offscreen
+# and on Xvfb), then a short fuzzing run over the answer readers and the store loader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
