@@ -74,14 +74,16 @@ void StartProject::onAddedToStage() {
     initPush();
     checkPlayServices();
 
+    // Each layer is built as it is added, then hidden at once; the backdrop stays and the home
+    // screen shows its splash.
     auto add = [this](auto* layer) {
         addChild(layer);
+        layer->disposeTemporarily();
         return layer;
     };
     screenBackground = add(new Background);
     screenBackground->initialize();
     screenWelcome = add(new Welcome);
-    screenWelcome->disposeTemporarily();
     screenWelcome->loadInit();
     screenFalci = add(new FalciSec);
     screenHelp = add(new Help);
@@ -102,12 +104,6 @@ void StartProject::onAddedToStage() {
     screenReklam = add(new Reklam);
     screenBakim = add(new Bakim);
     screenAlertDialog = add(new AlertDialog);
-    for (platform::Layer* l : std::initializer_list<platform::Layer*>{
-             screenFalci, screenHelp, screenCard, screenCardSend, screenFalOku, screenAgreement,
-             screenProfile, screenBonus, screenKampanya, screenKampanyaRead, screenBanner,
-             screenBannerClick, screenShare, screenBannerLoader, screenLoader, screenVersiyon,
-             screenReklam, screenBakim, screenAlertDialog})
-        l->disposeTemporarily();
 
     loadSharedObject();
     deviceIdStart();
