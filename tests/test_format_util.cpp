@@ -54,6 +54,8 @@ TEST(FormatUtil, ConvertTime) {
         {3600, "01:00:00"}, {3661, "01:01:01"}, {36000, "10:00:00"}};
     for (auto [secs, text] : cases)
         EXPECT_EQ(FormatUtil::convertTime(secs), QString::fromLatin1(text)) << secs;
+    for (double bad : {-5.0, 1e300, FormatUtil::NaN})
+        EXPECT_EQ(FormatUtil::convertTime(bad), "00:00") << bad;
 }
 
 TEST(FormatUtil, DeviceOptionsCoversTheScreen) {

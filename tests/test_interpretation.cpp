@@ -73,6 +73,10 @@ TEST_F(InterpretationRule, NeverUnmarksAndSurvivesBadRecords) {
               "0");
     EXPECT_EQ(markAfter(record("2027-01-10", "12:00:00", "abc"), "2027-01-10", "12:41:00"), "1");
     EXPECT_EQ(markAfter(record("2027-01-10", "12:00:00", "60"), "2027-01-10", "12:01:01"), "1");
+    // A start time beyond any real date is no start time.
+    QJsonObject huge = record("2027-01-10", "12:00:00", 60);
+    huge.insert("startTime", 1.76727e98);
+    EXPECT_EQ(markAfter(huge, "2027-01-10", "13:00:00"), "0");
     // Records without a start time, or that are not records at all, are left alone.
     User::FAL = QJsonArray{QJsonObject{{"yorum", "0"}}, 42, "text", QJsonArray{}};
     User::TODAY = "2027-01-10";

@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "platform/Device.h"
+#include "platform/Network.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 
@@ -31,10 +32,16 @@ int main(int argc, char** argv) {
 
     const QSizeF size = screenSize();
     platform::Device::setScreenSize(size);
-    platform::Stage stage(size);
-    platform::StageView view(&stage);
-    view.setWindowTitle(QStringLiteral("Selvira"));
-    view.show();
-    new Main(&stage); // owned by the stage
-    return app.exec();
+    int rc = 0;
+    {
+        platform::Stage stage(size);
+        platform::StageView view(&stage);
+        view.setWindowTitle(QStringLiteral("Selvira"));
+        view.show();
+        new Main(&stage); // owned by the stage
+        rc = app.exec();
+    }
+    // Requests still open go with their manager while the application object is alive.
+    platform::resetNetwork();
+    return rc;
 }

@@ -107,7 +107,6 @@ private:
     qint64 now_ = 0;
     QDateTime deviceStart_;
     std::multimap<qint64, Timer*> queue_;
-    quint64 order_ = 0;
 };
 
 } // namespace platform

@@ -20,7 +20,8 @@ std::optional<qint64> startOf(const QJsonObject& r) {
         d = v.toDouble();
     else if (v.isString())
         d = FormatUtil::number(v.toString());
-    if (!std::isfinite(d))
+    // Beyond any real date (and beyond 64 bits) the record has no usable start.
+    if (!std::isfinite(d) || std::abs(d) > 1e15)
         return std::nullopt;
     return qint64(d);
 }

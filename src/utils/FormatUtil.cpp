@@ -38,7 +38,10 @@ void FormatUtil::aspectRatio(platform::DisplayObject* object, double size, bool 
 }
 
 QString FormatUtil::convertTime(double seconds) {
-    const qint64 s = qint64(std::floor(std::max(0.0, seconds)));
+    // Out-of-range or unreadable waits show as zero rather than overflow.
+    const qint64 s = std::isfinite(seconds) && seconds > 0 && seconds < 1e15
+                         ? qint64(std::floor(seconds))
+                         : 0;
     const qint64 hours = s / 3600;
     const qint64 minutes = (s % 3600) / 60;
     const qint64 secs = (s % 3600) % 60;
