@@ -4,7 +4,6 @@
 #include "platform/Time.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <cmath>
 #include <list>
