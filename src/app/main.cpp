@@ -6,15 +6,22 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
-// The window's size on the desktop: SELVIRA_SCREEN=WIDTHxHEIGHT, else a phone-shaped window
+// The window's size on the desktop: SELVIRA_SCREEN=WIDTHxHEIGHT; else the whole screen when it
+// stands upright like a phone's (a phone-shaped virtual display); else a phone-shaped window
 // that fits a laptop screen.
 QSizeF screenSize() {
     static const QRegularExpression re(QStringLiteral("^(\\d{3,4})x(\\d{3,4})$"));
     const auto m = re.match(qEnvironmentVariable("SELVIRA_SCREEN"));
     if (m.hasMatch())
         return QSizeF(m.captured(1).toInt(), m.captured(2).toInt());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize full = screen->size();
+        if (full.height() > full.width() && full.width() >= 320)
+            return QSizeF(full);
+    }
     return QSizeF(450, 800);
 }
 } // namespace
