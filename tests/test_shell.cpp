@@ -160,6 +160,8 @@ TEST_F(Shell, RegisterFillsTheHolders) {
     device().commentsGiven = {"4", "17", "90"};
     device().balance = 77;
     startWith(returningUser());
+    EXPECT_EQ(h.server().requestsFor("register")[0].value(u"deviceid"), "100")
+        << "a device without the id service registers as 100";
     EXPECT_EQ(User::CREDIT, "77");
     EXPECT_EQ(Falci::comment_read.size(), 3);
     EXPECT_EQ(Falci::entryText(Falci::comment_read[1]), "17");
