@@ -141,7 +141,6 @@ private:
     void onRegisterAnswer(const QString& answer);
     void showRegisterRetry();
     void dailyBonusCount();
-    void readServerDateTime(const QString& answer);
     void initPush();
     void attachInterstitial();
     void attachRewarded();

@@ -1,6 +1,7 @@
 // Credit rewards reported to the server, the support mail link and the free-credit screen.
 #include "StartProject.h"
 
+#include "analytics/AnalyticsHelper.h"
 #include "data/Advertisement_db.h"
 #include "net/service/PhpData.h"
 #include "platform/Device.h"
@@ -13,12 +14,6 @@
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 
-#include "analytics/AnalyticsHelper.h"
-
-void StartProject::readServerDateTime(const QString& answer) {
-    User::setServerDateTime(answer);
-}
-
 void StartProject::dailyBonusCreditAdd() {
     const QString amount = QString::number(DailyBonus::amountFor(User::DAILY_BONUS_COUNT));
     AnalyticsHelper::trackEvent(QStringLiteral("Bedava Kredi"),
@@ -29,7 +24,7 @@ void StartProject::dailyBonusCreditAdd() {
                       if (answer == QLatin1String("r=x"))
                           bakimStart();
                       else
-                          readServerDateTime(answer);
+                          User::setServerDateTime(answer);
                   });
 }
 
@@ -52,7 +47,7 @@ void StartProject::bannerCreditAdd() {
                           bakimStart();
                           return;
                       }
-                      readServerDateTime(answer);
+                      User::setServerDateTime(answer);
                       User::CREDIT_BANNER_FREE = User::TODAY + QLatin1Char(' ') + User::CLOCK;
                       bannerClickCountSave();
                   });
@@ -83,7 +78,7 @@ void StartProject::rateCreditAdd() {
                       }
                       appExit();
                       screenWelcome->initialize();
-                      readServerDateTime(answer);
+                      User::setServerDateTime(answer);
                   });
 }
 

@@ -89,10 +89,6 @@ bool DisplayObject::visibleOnStage() const {
     return true;
 }
 
-QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant& value) {
-    return QGraphicsObject::itemChange(change, value);
-}
-
 void DisplayObject::notifyAddedToStage() {
     onAddedToStage();
     Event e(ADDED_TO_STAGE);

@@ -75,7 +75,6 @@ public:
 
 protected:
     EventDispatcher* bubbleParent() const override { return parentObject(); }
-    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     friend class Sprite;

@@ -22,20 +22,6 @@ void EventDispatcher::removeEventListener(ListenerId id) {
         std::erase_if(listeners_, [](const auto& e) { return e->removed; });
 }
 
-void EventDispatcher::removeEventListeners(const QString& type) {
-    for (auto& e : listeners_) {
-        if (e->type == type)
-            e->removed = true;
-    }
-    if (delivering_ == 0)
-        std::erase_if(listeners_, [](const auto& e) { return e->removed; });
-}
-
-bool EventDispatcher::hasEventListener(const QString& type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const auto& e) { return !e->removed && e->type == type; });
-}
-
 void EventDispatcher::deliver(Event& event) {
     // Copy the list: a listener may add or remove listeners, or show another screen.
     const auto snapshot = listeners_;

@@ -54,8 +54,6 @@ public:
     ListenerId addEventListener(const QString& type, Listener listener,
                                 const QObject* context = nullptr);
     void removeEventListener(ListenerId id);
-    void removeEventListeners(const QString& type);
-    bool hasEventListener(const QString& type) const;
 
     // Raises the event on this object and, when it bubbles, on every ancestor in turn.
     void dispatchEvent(Event& event);

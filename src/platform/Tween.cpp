@@ -68,7 +68,6 @@ public:
                            [&](const Running& r) { return r.target == target; });
     }
 
-    int count() const { return int(running_.size()); }
     quint64 nextGroup() { return ++group_; }
 
 private:
@@ -143,18 +142,6 @@ void Tween::to(DisplayObject* target, qreal seconds, const Props& props, QEasing
     start(target, seconds, {}, props, easing, std::move(onComplete));
 }
 
-void Tween::from(DisplayObject* target, qreal seconds, const Props& props, QEasingCurve easing,
-                 std::function<void()> onComplete) {
-    if (!target)
-        return;
-    Props toProps;
-    for (const auto& [prop, v] : props) {
-        toProps[prop] = target->property(prop.constData()).toReal();
-        target->setProperty(prop.constData(), v);
-    }
-    start(target, seconds, props, toProps, easing, std::move(onComplete));
-}
-
 void Tween::throwProperty(DisplayObject* target, const QByteArray& property,
                           const ThrowParams& params, std::function<void()> onComplete) {
     const ThrowPlan plan = planThrow(params);
@@ -168,10 +155,6 @@ void Tween::killTweensOf(DisplayObject* target) {
 
 bool Tween::isTweening(const DisplayObject* target) {
     return Engine::instance().has(target);
-}
-
-int Tween::activeCount() {
-    return Engine::instance().count();
 }
 
 } // namespace platform

@@ -38,17 +38,12 @@ public:
     static void to(DisplayObject* target, qreal seconds, const Props& props,
                    QEasingCurve easing = QEasingCurve::OutQuad,
                    std::function<void()> onComplete = {});
-    // Sets the start values at once, then animates to the values the object had.
-    static void from(DisplayObject* target, qreal seconds, const Props& props,
-                     QEasingCurve easing = QEasingCurve::OutQuad,
-                     std::function<void()> onComplete = {});
     // Throws one property with inertia (see planThrow); a strong ease-out.
     static void throwProperty(DisplayObject* target, const QByteArray& property,
                               const ThrowParams& params, std::function<void()> onComplete = {});
     // Stops every tween of the object where it is; no completion runs.
     static void killTweensOf(DisplayObject* target);
     static bool isTweening(const DisplayObject* target);
-    static int activeCount();
 };
 
 } // namespace platform
