@@ -486,11 +486,7 @@ TEST(AccountIcons, UpdateIconKeepsItsDesignSizeAndTheMaintenanceIconScales) {
 // ---------------------------------------------------------------------------------------------
 // Screenshots (build/<dir>/screenshots), for a person to look over
 
-struct Size {
-    QSizeF size;
-    QString tag;
-    friend void PrintTo(const Size& s, std::ostream* os) { *os << s.tag.toStdString(); }
-};
+using Size = testing_support::ScreenSize;
 
 class AccountShots : public ::testing::TestWithParam<Size> {};
 
@@ -536,12 +532,7 @@ TEST_P(AccountShots, EachScreen) {
     h.shot("account-maintenance-" + sz.tag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AccountShots,
-                         ::testing::Values(Size{{640, 1136}, "640x1136"},
-                                           Size{{1080, 1920}, "1080x1920"}),
-                         [](const auto& info) {
-                             QString t = info.param.tag;
-                             return t.replace('x', '_').prepend('s').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, AccountShots, testing_support::screenSizes(),
+                         testing_support::screenSizeName);
 
 } // namespace

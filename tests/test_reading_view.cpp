@@ -390,11 +390,7 @@ TEST_F(ReadingView, BrokenRecordsShowEmptyEntries) {
     EXPECT_FALSE(h.visible("FalOku"));
 }
 
-struct Size {
-    QSizeF size;
-    QString tag;
-    friend void PrintTo(const Size& s, std::ostream* os) { *os << s.tag.toStdString(); }
-};
+using Size = testing_support::ScreenSize;
 
 class ReadingViewShots : public ReadingView, public ::testing::WithParamInterface<Size> {
 public:
@@ -425,12 +421,7 @@ TEST_P(ReadingViewShots, DailySpreadAndReader) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ReadingViewShots,
-                         ::testing::Values(Size{{640, 1136}, "640x1136"},
-                                           Size{{1080, 1920}, "1080x1920"}),
-                         [](const auto& info) {
-                             QString t = info.param.tag;
-                             return t.replace('x', '_').prepend('s').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadingViewShots, testing_support::screenSizes(),
+                         testing_support::screenSizeName);
 
 } // namespace

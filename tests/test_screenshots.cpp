@@ -9,11 +9,7 @@ namespace {
 
 using testing_support::AppHarness;
 
-struct Size {
-    QSizeF size;
-    QString tag;
-    friend void PrintTo(const Size& s, std::ostream* os) { *os << s.tag.toStdString(); }
-};
+using Size = testing_support::ScreenSize;
 
 class ShellShots : public ::testing::TestWithParam<Size> {};
 
@@ -46,14 +42,7 @@ TEST_P(ShellShots, FirstRunAndNotices) {
     h.shot("maintenance-" + s.tag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShellShots,
-                         ::testing::Values(Size{{640, 1136}, "640x1136"},
-                                           Size{{1080, 1920}, "1080x1920"}),
-                         [](const auto& info) {
-                             QString t = info.param.tag;
-                             return t.replace(QLatin1Char('x'), QLatin1Char('_'))
-                                 .prepend(QLatin1Char('s'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, ShellShots, testing_support::screenSizes(),
+                         testing_support::screenSizeName);
 
 } // namespace

@@ -598,11 +598,7 @@ TEST(Sending, LateFailureTakesBackItsOwnCommentOnly) {
     EXPECT_EQ(rig.frame(), 2);
 }
 
-struct Size {
-    QSizeF size;
-    QString tag;
-    friend void PrintTo(const Size& s, std::ostream* os) { *os << s.tag.toStdString(); }
-};
+using Size = testing_support::ScreenSize;
 
 class SendingShots : public ::testing::TestWithParam<Size> {};
 
@@ -631,12 +627,7 @@ TEST_P(SendingShots, SuccessAndFailurePanels) {
     rig.h.shot("send-success-" + sz.tag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SendingShots,
-                         ::testing::Values(Size{{640, 1136}, "640x1136"},
-                                           Size{{1080, 1920}, "1080x1920"}),
-                         [](const auto& info) {
-                             QString t = info.param.tag;
-                             return t.replace('x', '_').prepend('s').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SendingShots, testing_support::screenSizes(),
+                         testing_support::screenSizeName);
 
 } // namespace
