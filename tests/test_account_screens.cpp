@@ -38,6 +38,21 @@ struct AccountApp {
 
     QString today() { return h.server().now().date().toString("yyyy-MM-dd"); }
 
+    // From home: a daily reading, one card drawn, then the terms label of the confirmation.
+    void openTermsOverCards() {
+        ASSERT_TRUE(h.tap("fal_btn"));
+        ASSERT_TRUE(h.tap("Gunluk"));
+        ASSERT_TRUE(h.visible("CardSelect"));
+        if (h.visible("AlertDialog")) {
+            ASSERT_TRUE(h.tap("yes_btn"));
+        }
+        ASSERT_TRUE(h.tap("0mc"));
+        h.clock().advance(700);
+        ASSERT_TRUE(h.tap("agreement_btn"));
+        ASSERT_TRUE(h.visible("Agreement"));
+        ASSERT_TRUE(h.visible("CardSelect"));
+    }
+
     // Today's bonus already seen and today's own advert already shown; a profile when given.
     void startWith(std::optional<std::pair<QString, QString>> profile) {
         QJsonObject store{{"user_dailyBonus", "1;" + today()}, {"user_reklam", today()}};
@@ -348,17 +363,7 @@ struct Terms : Account {
     // From home to the card screen's confirmation panel, and the terms over it.
     void openOverCards() {
         startWith(std::pair{QStringLiteral("0;0;0;0"), QStringLiteral("G111")});
-        ASSERT_TRUE(h.tap("fal_btn"));
-        ASSERT_TRUE(h.tap("Gunluk"));
-        ASSERT_TRUE(h.visible("CardSelect"));
-        if (h.visible("AlertDialog")) {
-            ASSERT_TRUE(h.tap("yes_btn"));
-        }
-        ASSERT_TRUE(h.tap("0mc"));
-        h.clock().advance(700);
-        ASSERT_TRUE(h.tap("agreement_btn"));
-        ASSERT_TRUE(h.visible("Agreement"));
-        ASSERT_TRUE(h.visible("CardSelect"));
+        openTermsOverCards();
     }
     double restY() { return terms()->findByName("agreementPanel")->boundingRect().top(); }
     void dragText(double by) {
@@ -509,15 +514,7 @@ TEST_P(AccountShots, EachScreen) {
     h.shot("account-help-" + sz.tag);
     ASSERT_TRUE(h.tap("back_btn"));
 
-    ASSERT_TRUE(h.tap("fal_btn"));
-    ASSERT_TRUE(h.tap("Gunluk"));
-    if (h.visible("AlertDialog")) {
-        ASSERT_TRUE(h.tap("yes_btn"));
-    }
-    ASSERT_TRUE(h.tap("0mc"));
-    h.clock().advance(700);
-    ASSERT_TRUE(h.tap("agreement_btn"));
-    ASSERT_TRUE(h.visible("Agreement"));
+    a.openTermsOverCards();
     h.shot("account-terms-" + sz.tag);
     const QPointF from(sz.size.width() / 2, sz.size.height() * 0.8);
     testing_support::drag(h.stage(), h.clock(), from, from - QPointF(0, sz.size.height()));
