@@ -214,6 +214,9 @@ void StartProject::onChangeScreen(const NavigationEvent& event) {
          [](StartProject& c, const NavigationEvent&) {
              c.screenKampanya->disposeTemporarily();
              c.screenShare->initialize();
+             // Nothing shares the app yet and the screen has no control: it leads back to the
+             // free-credit screen on its own.
+             c.screenShare->disposeTemporarily(false);
          }},
         {"RateStart",
          [](StartProject& c, const NavigationEvent&) {

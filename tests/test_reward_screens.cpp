@@ -3,6 +3,7 @@
 // share screen.
 #include "component/ScrollList/ScrollList.h"
 #include "data/Advertisement_db.h"
+#include "events/NavigationEvent.h"
 #include "platform/Device.h"
 #include "screens/Banner.h"
 #include "screens/BannerClick.h"
@@ -11,6 +12,7 @@
 #include "screens/DailyBonusList.h"
 #include "screens/Reklam.h"
 #include "screens/Share.h"
+#include "screens/list/KampanyaListClip.h"
 #include "support/AppHarness.h"
 #include "user/User.h"
 
@@ -674,36 +676,84 @@ TEST_F(OwnAdvert, HiddenWhileLoadingLaysNothingOut) {
 // ---------------------------------------------------------------------------------------------
 // Share screen
 
-TEST_F(RewardScreens, ShareScreenWaitsAndCanHideItselfLater) {
+// A SHARE campaign from the server, first in the list.
+struct ShareScreen : RewardScreens {
+    void SetUp() override {
+        RewardScreens::SetUp();
+        h.server().state().settings.campaigns["android"].prepend(
+            {"201", "", "SHARE", "", "Paylaş", "", "Uygulamayı paylaş kazan"});
+    }
+    Share* screen() { return h.app()->screenShare; }
+    // From the home or the campaigns screen to the share screen, by taps.
+    void openShare() {
+        if (!h.visible("Kampanya")) {
+            ASSERT_TRUE(h.tap("bedava_btn"));
+        }
+        ASSERT_TRUE(h.visible("Kampanya"));
+        ASSERT_TRUE(h.tap(KampanyaListClip::hitName(0)));
+        ASSERT_TRUE(h.visible("Share"));
+    }
+};
+
+TEST_F(ShareScreen, WaitsAMomentThenLeadsBackToTheCampaigns) {
+    device().balance = 33;
     startAtHome();
-    go("CreditStart");
-    User::CREDIT = "33";
-    go("ShareStart");
-    ASSERT_TRUE(h.visible("Share"));
+    QStringList navigations;
+    h.app()->addEventListener(
+        QString::fromLatin1(NavigationEvent::CHANGE_SCREEN),
+        [&](platform::Event& e) { navigations << static_cast<NavigationEvent&>(e).id(); });
+    openShare();
     EXPECT_FALSE(h.visible("Kampanya"));
-    auto* share = h.app()->screenShare;
-    EXPECT_EQ(creditLabel(share), "33 $");
-    EXPECT_EQ(share->textField()->text(),
+    EXPECT_EQ(creditLabel(screen()), "33 $");
+    EXPECT_EQ(screen()->textField()->text(),
               "Uygulamayı Paylaş. \n\nLütfen bekleyiniz. \n\nUygulamayı paylaşarak bedava "
               "krediler kazanın. \n\n Ücretsiz krediler günde bir kere verilir.");
-    EXPECT_EQ(findVisible(h.stage(), "back_btn"), nullptr) << "no way back on it";
+    EXPECT_EQ(findVisible(h.stage(), "back_btn"), nullptr) << "its head has no back area";
 
-    // The end of a share: hidden 1500 ms later, and the free-credit screen opens.
-    share->disposeTemporarily(false);
-    h.advance(1400);
+    // Taps on the screen do nothing; time alone takes it away.
+    ASSERT_TRUE(h.tap("share_txt"));
+    h.advance(1499);
     EXPECT_TRUE(h.visible("Share"));
-    h.advance(100);
+    EXPECT_FALSE(h.visible("Kampanya"));
+    navigations.clear();
+    h.advance(1);
     EXPECT_FALSE(h.visible("Share"));
     EXPECT_TRUE(h.visible("Kampanya"));
+    EXPECT_EQ(navigations, QStringList({"CreditStart"}));
+    EXPECT_FALSE(h.visible("Welcome"));
 
-    // The shared hide step takes it down at once and cancels a pending delayed hide.
-    go("ShareStart");
-    share->disposeTemporarily(false);
-    go("BakimStart");
-    EXPECT_FALSE(h.visible("Share"));
-    h.advance(3000);
-    EXPECT_FALSE(h.visible("Kampanya"));
-    EXPECT_TRUE(h.visible("Bakim"));
+    // Nothing is granted or sent for it, and the way round can be taken again.
+    EXPECT_EQ(User::CREDIT, "33");
+    const int sent = int(h.server().requests().size());
+    openShare();
+    h.advance(1500);
+    EXPECT_TRUE(h.visible("Kampanya"));
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(int(h.server().requests().size()), sent);
+}
+
+TEST_F(ShareScreen, TheSharedHideStepCancelsTheWayBack) {
+    const QList<std::pair<const char*, std::function<void(AppHarness&)>>> cases = {
+        {"maintenance", [](AppHarness& h) { raiseNavigation(h.app(), "BakimStart"); }},
+        {"long absence",
+         [](AppHarness& h) {
+             emit platform::Lifecycle::instance().deactivated();
+             h.clock().jump(91000);
+             emit platform::Lifecycle::instance().activated();
+         }},
+    };
+    for (const auto& [name, hide] : cases) {
+        SCOPED_TRACE(name);
+        startAtHome();
+        openShare();
+        h.advance(1000);
+        hide(h);
+        EXPECT_FALSE(h.visible("Share"));
+        const QStringList shown = h.visibleLayers();
+        h.advance(3000);
+        EXPECT_EQ(h.visibleLayers(), shown) << "the pending way back was dropped";
+        EXPECT_FALSE(h.visible("Kampanya"));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
