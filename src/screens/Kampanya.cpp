@@ -89,11 +89,12 @@ void Kampanya::getKampanya(bool withLoader) {
                 raiseNavigation(this, QStringLiteral("BakimStart"));
                 return;
             }
-            if (kampanyaSrv) {
-                if (kampanya_list)
-                    kampanya_list->initialize();
+            // Rows the user is looking at are redrawn too: a tap acts on the row at its index
+            // in the new rows.
+            if ((kampanyaSrv || isVisible()) && kampanya_list)
+                kampanya_list->initialize();
+            if (kampanyaSrv)
                 raiseNavigation(this, QStringLiteral("loaderOff"));
-            }
         },
         [this] {
             if (!kampanyaSrv)
@@ -112,8 +113,9 @@ bool Kampanya::readAnswer(const QString& answer) {
     Kampanya_db::list_ar.clear();
     if (answer != QLatin1String("r=e")) {
         for (const QString& piece : answer.split(QLatin1Char('~'))) {
-            // An empty piece (an empty answer, a trailing "~") has nothing to show or use.
-            if (piece.isEmpty())
+            // A piece without all seven fields (an empty answer, a trailing "~", a cut row) has
+            // no text to show and nothing sound to use.
+            if (piece.count(QLatin1Char('|')) < 6)
                 continue;
             KampanyaRow row = KampanyaRow::fromWire(piece);
             if (row.url == QLatin1String("RATING"))

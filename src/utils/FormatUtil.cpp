@@ -39,9 +39,8 @@ void FormatUtil::aspectRatio(platform::DisplayObject* object, double size, bool 
 
 QString FormatUtil::convertTime(double seconds) {
     // Out-of-range or unreadable waits show as zero rather than overflow.
-    const qint64 s = std::isfinite(seconds) && seconds > 0 && seconds < 1e15
-                         ? qint64(std::floor(seconds))
-                         : 0;
+    const qint64 s =
+        std::isfinite(seconds) && seconds > 0 && seconds < 1e15 ? qint64(std::floor(seconds)) : 0;
     const qint64 hours = s / 3600;
     const qint64 minutes = (s % 3600) / 60;
     const qint64 secs = (s % 3600) % 60;
@@ -73,6 +72,15 @@ double FormatUtil::number(const QString& text) {
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? v : NaN;
+}
+
+std::optional<qint64> FormatUtil::digitsValue(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
 QString FormatUtil::numberText(double value) {

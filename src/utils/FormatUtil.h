@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 class FormatUtil {
 public:
@@ -35,6 +36,9 @@ public:
     // A text read as a number: empty reads as 0, anything that is not a decimal number reads as
     // NaN, which fails every comparison.
     static double number(const QString& text);
+    // A whole number of at least 0 written in plain digits only (no sign, point, exponent or
+    // blank); nothing for any other text, or one too large to hold.
+    static std::optional<qint64> digitsValue(const QString& text);
     // A number written back as decimal text: whole numbers without a fraction or exponent.
     static QString numberText(double value);
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
