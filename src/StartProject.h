@@ -91,6 +91,9 @@ public:
     // Activation, timers and push.
     void onExit();
     void onActivate();
+    // Congratulates on a campaign's credits just granted, once: hides the screens, shows home
+    // and refetches the campaigns silently.
+    void kampanyaCreditMessage();
     void updateTimerHandler();
     void updateTimeService();
     void ztimerFunc();

@@ -17,17 +17,21 @@ void StartProject::onExit() {
     appExitStartTime = platform::Clock::instance().runtimeMs();
 }
 
+void StartProject::kampanyaCreditMessage() {
+    const double n = GeneralSettings::KAMPANYA_CREDIT;
+    GeneralSettings::KAMPANYA_CREDIT = 0;
+    appExit();
+    screenKampanya->getKampanya(false);
+    screenWelcome->initialize();
+    Alert::show(QStringLiteral("Tebrikler"),
+                QStringLiteral("Kampanyaya katılarak ") + FormatUtil::numberText(n) +
+                    QStringLiteral(" Kredi kazandınız."),
+                QStringLiteral("Kapat"));
+}
+
 void StartProject::onActivate() {
     if (GeneralSettings::KAMPANYA_CREDIT > 0) {
-        const double n = GeneralSettings::KAMPANYA_CREDIT;
-        GeneralSettings::KAMPANYA_CREDIT = 0;
-        appExit();
-        screenKampanya->getKampanya(false);
-        screenWelcome->initialize();
-        Alert::show(QStringLiteral("Tebrikler"),
-                    QStringLiteral("Kampanyaya katılarak ") + FormatUtil::numberText(n) +
-                        QStringLiteral(" Kredi kazandınız."),
-                    QStringLiteral("Kapat"));
+        kampanyaCreditMessage();
         updateTimeService();
         return;
     }

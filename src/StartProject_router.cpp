@@ -174,9 +174,14 @@ void StartProject::onChangeScreen(const NavigationEvent& event) {
              c.screenKampanya->initialize();
          }},
         {"KampanyaAllClose",
-         [](StartProject& c, const NavigationEvent&) {
+         [](StartProject& c, const NavigationEvent& event) {
              c.appExit();
              c.showHome(false);
+             // A link that did not open never takes the user out of the app, so the credits are
+             // announced now rather than over whatever the next return to the app finds.
+             if (event.params.value("link").toString() == QLatin1String("0") &&
+                 GeneralSettings::KAMPANYA_CREDIT > 0)
+                 c.kampanyaCreditMessage();
          }},
         {"BannerStart",
          [](StartProject& c, const NavigationEvent&) {

@@ -236,8 +236,12 @@ TEST_F(Campaigns, OddAnswersGiveRowsThatShowAndNeverCrash) {
         {"7|a|https://example.com/x|5|Git|T|Yedi~",
          {"+5 Kredi", "+1 Kredi"},
          {"Yedi", kBannerText}},
-        // Fewer than seven fields: the missing ones are empty texts.
-        {"8|img", {"+ Kredi", "+1 Kredi"}, {"", kBannerText}},
+        // A piece without all seven fields is no row; seven empty fields are one.
+        {"8|img", {"+1 Kredi"}, {kBannerText}},
+        {"8|a|https://example.com/x|5|Git|Başlık~9|a|https://example.com/y|6|Git|T|Dokuz",
+         {"+6 Kredi", "+1 Kredi"},
+         {"Dokuz", kBannerText}},
+        {"||||||", {"+ Kredi", "+1 Kredi"}, {"", kBannerText}},
         // Exactly "RATING" is dropped; other spellings are link campaigns.
         {"2|x|RATING|3|b|c|d~3|x|Rating|4|b|c|Dört~4|x|rating|6|b|c|Altı",
          {"+4 Kredi", "+6 Kredi", "+1 Kredi"},
@@ -514,19 +518,40 @@ TEST_F(Campaigns, UseNotConfirmed) {
 }
 
 TEST_F(Campaigns, OddCampaignIsUsedSafely) {
+    enum Told { Never, Now, OnReturn };
     struct Case {
         QString callback;
         QString link;
         QString balance;
-        bool opened;
+        QString opened; // the link as it reaches the system; empty: refused
+        Told told;
     };
     const Case cases[] = {
-        {"abc", "https://example.com/a", "300", true},
-        {"", "https://example.com/a", "300", true},
-        {"25", "http://example.com/b", "325", true},
-        {"25", "javascript:alert(1)", "325", false},
-        {"25", "mailto:kampanya@example.com", "325", false},
-        {"25", "https://", "325", false},
+        // Only a plain count of credits counts.
+        {"abc", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"-50", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"2.5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"1e6", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"+5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {" 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"99999999999999999999", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"0", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"007", "https://example.com/a", "307", "https://example.com/a", OnReturn},
+        {"25", "http://example.com/b", "325", "http://example.com/b", OnReturn},
+        // Web links as a browser takes them.
+        {"25", "https://example.com/x?a=b c", "325", "https://example.com/x?a=b%20c", OnReturn},
+        {"25", "https://example.com/kampanya/çiçek?ad=Şule", "325",
+         "https://example.com/kampanya/%C3%A7i%C3%A7ek?ad=%C5%9Eule", OnReturn},
+        {"25", "https://example.com/a{b}%\"c\"", "325", "https://example.com/a%7Bb%7D%25%22c%22",
+         OnReturn},
+        // Anything else never reaches the system; the user stays, so the credits are told now.
+        {"25", "javascript:alert(1)", "325", "", Now},
+        {"25", "mailto:kampanya@example.com", "325", "", Now},
+        {"25", "file:///etc/passwd", "325", "", Now},
+        {"25", "https://", "325", "", Now},
+        {"25", "https://exa mple.com/", "325", "", Now},
+        {"0", "javascript:alert(1)", "300", "", Never},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.callback + " " + c.link).toStdString());
@@ -538,16 +563,73 @@ TEST_F(Campaigns, OddCampaignIsUsedSafely) {
         const int links = int(h.openedLinks().size());
         open();
         openPage(0);
+        const int fetches = count("campaigns");
         ASSERT_TRUE(h.tap("indir_mc"));
         ASSERT_TRUE(h.settle());
-        ASSERT_EQ(h.server().requestsFor("usecampaign").last().answer, "r=s");
+        const auto use = h.server().requestsFor("usecampaign").last();
+        ASSERT_EQ(use.answer, "r=s");
+        EXPECT_EQ(use.value(u"credit"), c.callback) << "sent as the server wrote it";
         EXPECT_EQ(User::CREDIT, c.balance);
-        EXPECT_EQ(h.openedLinks().size(), links + (c.opened ? 1 : 0));
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(h.openedLinks().size(), links);
+        } else {
+            ASSERT_EQ(h.openedLinks().size(), links + 1);
+            EXPECT_EQ(QString::fromLatin1(h.openedLinks().last().toEncoded()), c.opened);
+        }
         EXPECT_TRUE(h.visible("Welcome"));
-        // Only credits actually granted are announced.
+        for (const char* layer : {"KampanyaRead", "Kampanya", "Loader"})
+            EXPECT_FALSE(h.visible(layer)) << layer;
+        const QString message = "Kampanyaya katılarak " + QString::number(c.balance.toInt() - 300) +
+                                " Kredi kazandınız.";
+        EXPECT_EQ(dialogTitle(), c.told == Now ? "Tebrikler" : "");
+        EXPECT_EQ(count("campaigns"), fetches + (c.told == Now ? 1 : 0));
+        if (c.told == Now) {
+            EXPECT_EQ(dialogMessage(), message);
+            ASSERT_TRUE(h.tap("yes_btn"));
+        }
+        // Coming back from the link tells the credits once; nothing is told twice.
         leaveAndComeBack();
-        EXPECT_EQ(dialogTitle(), c.balance == "300" ? "" : "Tebrikler");
+        EXPECT_EQ(dialogTitle(), c.told == OnReturn ? "Tebrikler" : "");
+        if (c.told == OnReturn) {
+            EXPECT_EQ(dialogMessage(), message);
+        }
+        EXPECT_EQ(GeneralSettings::KAMPANYA_CREDIT, 0);
     }
+}
+
+TEST_F(Campaigns, RowsReplacedWhileShownAreRedrawn) {
+    serverRows().prepend({"701", "{base}/media/kampanya-davet.png", "https://example.com/yeni", "5",
+                          "Kullan", "", "Yeni kampanya"});
+    start();
+    open();
+    openPage(0);
+    ASSERT_TRUE(h.tap("indir_mc"));
+    ASSERT_TRUE(h.settle());
+    // Back from the link: the congratulation refetches the list, and its answer is slow.
+    h.server().hold("campaigns");
+    emit platform::Lifecycle::instance().deactivated();
+    h.clock().jump(5000);
+    emit platform::Lifecycle::instance().activated();
+    ASSERT_TRUE(h.waitForRequests("campaigns", 2));
+    ASSERT_EQ(dialogTitle(), "Tebrikler");
+    ASSERT_TRUE(h.tap("yes_btn"));
+    ASSERT_TRUE(h.tap("bedava_btn"));
+    ASSERT_TRUE(h.visible("Kampanya"));
+    EXPECT_EQ(texts(), QStringList({"Yeni kampanya", kInvite, kFollow, kSurvey, kBannerText}));
+
+    // The server no longer lists the used campaign: the rows on show follow.
+    ASSERT_EQ(h.server().releaseHeld("campaigns"), 1);
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(texts(), QStringList({kInvite, kFollow, kSurvey, kBannerText}));
+    EXPECT_EQ(labels(), QStringList({"+10 Kredi", "+20 Kredi", "+15 Kredi", "+1 Kredi"}));
+    EXPECT_FALSE(h.visible("Loader"));
+
+    // A tap acts on the row it lands on.
+    openPage(0);
+    EXPECT_EQ(text(page(), "indir_txt"), "Davet Et");
+    ASSERT_TRUE(h.tap("indir_mc"));
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(h.server().requestsFor("usecampaign").last().value(u"cid"), "101");
 }
 
 TEST_F(Campaigns, PageWithoutItsPicture) {

@@ -27,14 +27,27 @@ TEST(Links, OnlyWebMailAndStoreLinksReachTheSystem) {
         EXPECT_EQ(platform::Links::open(link), allowed) << link;
         EXPECT_EQ(opened.size(), allowed ? 1 : 0) << link;
     }
-    // Links from the server: web pages only.
-    for (auto [link, web] : {std::pair{"https://example.com/kampanya", true},
-                             std::pair{"http://127.0.0.1:8417/x", true},
-                             std::pair{"mailto:a@b.c", false}, std::pair{"market://x", false},
-                             std::pair{"https://", false}, std::pair{"ftp://example.com", false}}) {
+    // Links from the server: web pages only, read as a browser reads them.
+    const std::pair<const char*, const char*> pages[] = {
+        {"https://example.com/kampanya", "https://example.com/kampanya"},
+        {"http://127.0.0.1:8417/x", "http://127.0.0.1:8417/x"},
+        {"https://example.com/x?a=b c", "https://example.com/x?a=b%20c"},
+        {"HTTPS://example.com/ü", "https://example.com/%C3%BC"},
+        {"https://example.com/13% indirim", "https://example.com/13%25%20indirim"},
+        {"mailto:a@b.c", nullptr},
+        {"market://x", nullptr},
+        {"https://", nullptr},
+        {"https://exa mple.com/", nullptr},
+        {"ftp://example.com", nullptr},
+        {"javascript:alert(1)", nullptr},
+    };
+    for (auto [link, encoded] : pages) {
         opened.clear();
-        EXPECT_EQ(platform::Links::openWebPage(link), web) << link;
-        EXPECT_EQ(opened.size(), web ? 1 : 0) << link;
+        EXPECT_EQ(platform::Links::openWebPage(link), encoded != nullptr) << link;
+        ASSERT_EQ(opened.size(), encoded ? 1 : 0) << link;
+        if (encoded) {
+            EXPECT_EQ(QString::fromLatin1(opened[0].toEncoded()), encoded) << link;
+        }
     }
     platform::Links::setOpener({});
 }

@@ -100,7 +100,9 @@ bool Links::open(const QString& text) {
 }
 
 bool Links::isWebPage(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
+    // Read as a browser reads an address: a blank or another character that needs it is
+    // percent-encoded rather than refusing the link.
+    const QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));

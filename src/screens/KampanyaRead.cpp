@@ -14,8 +14,6 @@
 #include "utils/FormatUtil.h"
 #include "utils/ImageLoader.h"
 
-#include <cmath>
-
 namespace {
 constexpr unsigned kInfoColor = 0x3A2A4A;
 
@@ -214,15 +212,15 @@ void KampanyaRead::kampanyaDown() {
 }
 
 void KampanyaRead::kampanyaDownSuccess() {
-    // A credit text that is not a number grants nothing rather than spoiling the balance.
-    double credit = FormatUtil::number(row_.callback);
-    if (!std::isfinite(credit))
-        credit = 0;
+    // Only a plain count of credits is granted: a negative, fractional or exponent text ("-50",
+    // "2.5", "1e6") would take credits away or invent them.
+    const double credit = double(FormatUtil::digitsValue(row_.callback).value_or(0));
     GeneralSettings::KAMPANYA_CREDIT = credit;
     User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + credit);
-    const QString link = row_.url;
-    raiseNavigation(this, QStringLiteral("KampanyaAllClose"));
-    platform::Links::openWebPage(link);
+    // Opened first: whether the user leaves for the link decides when the credits are told.
+    const bool opened = platform::Links::openWebPage(row_.url);
+    raiseNavigation(this, QStringLiteral("KampanyaAllClose"),
+                    {{QStringLiteral("link"), opened ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 void KampanyaRead::kampanyaError() {
