@@ -161,7 +161,7 @@ TEST_F(ReadingView, ReaderShowsThreeCardsAndTheRightComment) {
     struct Case {
         const char* acilim;
         int commentId;
-        QString webComment;
+        QJsonValue webComment; // undefined: a record stored without one
         QString heading;
         QString comment;
     };
@@ -171,10 +171,20 @@ TEST_F(ReadingView, ReaderShowsThreeCardsAndTheRightComment) {
         {"Duzovi", 0, "0", "Falcı Duzovi'in Yorumu", Falci::comment.at(0)},
         {"Duzovi", 7, fetched, "Falcı Duzovi'in Yorumu", fetched},
         {"vuro", 100, "0", "Falcı Duzovi'in Yorumu", Falci::comment.at(100)},
+        // Without a fetched text the record still has its built-in comment.
+        {"Vuro", 12, QJsonValue::Undefined, "Falcı Vuro'nın Yorumu", Falci::comment.at(12)},
+        {"Vuro", 13, QJsonValue::Null, "Falcı Vuro'nın Yorumu", Falci::comment.at(13)},
+        {"Duzovi", 14, "", "Falcı Duzovi'in Yorumu", Falci::comment.at(14)},
     };
     QJsonArray fal;
-    for (const Case& c : cases)
-        fal.append(record(3, QString::fromUtf8(c.acilim), "-5,44,78", c.commentId, c.webComment));
+    for (const Case& c : cases) {
+        QJsonObject r = record(3, QString::fromUtf8(c.acilim), "-5,44,78", c.commentId);
+        if (c.webComment.isUndefined())
+            r.remove("webComment");
+        else
+            r["webComment"] = c.webComment;
+        fal.append(r);
+    }
     startWith(fal);
     for (int k = 0; k < int(std::size(cases)); ++k) {
         const Case& c = cases[k];

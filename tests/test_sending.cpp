@@ -316,6 +316,23 @@ TEST(Sending, TenCommentsGivenTakesABuiltInOneElevenAskTheCommentService) {
     }
 }
 
+// Empty parts of the register field count as given ids and go back to the server unchanged.
+TEST(Sending, EmptyPartsOfTheGivenIdsCount) {
+    QStringList given = givenIds(10);
+    given << QString();
+    Rig rig(300, given);
+    ASSERT_TRUE(rig.ready());
+    ASSERT_EQ(Falci::comment_read.size(), 11);
+    rig.send(kVuro);
+    ASSERT_TRUE(rig.h.settle());
+    const auto asked = rig.h.server().requestsTo(StandinServer::kCommentPath);
+    ASSERT_EQ(asked.size(), 1) << "eleven given: the comment service is asked";
+    const QString id = asked[0].answer.section('~', 0, 0);
+    EXPECT_EQ(rig.h.server().requestsFor("falgonder")[0].value(u"fallar"),
+              "0,1,2,3,4,5,6,7,8,9,," + id);
+    EXPECT_EQ(QString::number(rig.stored().last().toObject()["commentId"].toInteger()), id);
+}
+
 TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
     enum class Fault { None, ServerError };
     struct Case {
@@ -334,6 +351,12 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
         {"none", Fault::None, {"0"}, 2, ""},
         {"id already given", Fault::None, {"3~" + long600}, 2, ""},
         {"id not a whole number", Fault::None, {"x7~" + long600}, 2, ""},
+        // Leading zeros would slip a given id ("007" is comment 7) past the text check.
+        {"given id with leading zeros", Fault::None, {"007~" + long600}, 2, ""},
+        {"new id with leading zeros", Fault::None, {"02005~" + long600}, 2, ""},
+        {"signed id", Fault::None, {"+2005~" + long600}, 2, ""},
+        {"id with a blank", Fault::None, {" 2005~" + long600}, 2, ""},
+        {"id zero", Fault::None, {"0~" + long501}, 2, ""},
         {"empty id", Fault::None, {"~" + long600}, 2, ""},
         {"text cut at the second ~",
          Fault::None,

@@ -60,6 +60,32 @@ TEST_F(FalciComments, RegisterFieldZeroMeansNoneGiven) {
     EXPECT_FALSE(Falci::comment_control(QStringLiteral("0")));
 }
 
+// The field is split at every ",": empty parts are entries too, and "fallar" gives the field
+// back as the server sent it.
+TEST_F(FalciComments, RegisterFieldKeepsEveryPart) {
+    struct Case {
+        QString field;
+        int entries;
+        int firstFree; // the lowest built-in id still offered
+    };
+    const Case cases[] = {
+        {"1,2,3,4,5,6,7,8,9,10,", 11, 0},
+        {",4", 2, 0},
+        {"0,,1", 3, 2},
+        {",", 2, 0},
+        {"", 1, 0},
+        {"00", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        Falci::setCommentRead(c.field);
+        EXPECT_EQ(Falci::comment_read.size(), c.entries);
+        EXPECT_EQ(Falci::fallar(), c.field);
+        keepOrder();
+        EXPECT_EQ(Falci::comment_id(), c.firstFree) << "an empty part takes no comment away";
+    }
+}
+
 // comment_id compares numbers, comment_control texts.
 TEST_F(FalciComments, TextZeroFiveTakesFiveOutButDoesNotMatchFive) {
     Falci::comment_read = {QStringLiteral("05")};

@@ -22,7 +22,6 @@
 
 #include <QJsonObject>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace {
 
@@ -31,15 +30,13 @@ const QString kCloseButton = QStringLiteral("cardSendSuccessClose_btn");
 
 constexpr unsigned kInfoColor = 0x333333;
 
-// A comment id must be a plain whole number; anything else cannot be told apart from the ids
-// already given, so it is refused like one of them.
-bool wholeNumber(const QString& id, qint64& value) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(id).hasMatch())
-        return false;
-    bool ok = false;
-    value = id.toLongLong(&ok);
-    return ok;
+// A comment id must be a whole number in its one plain form: "007" would name comment 7 yet
+// pass the check against the ids given, which compares texts, so it could come twice.
+std::optional<qint64> commentIdValue(const QString& id) {
+    const auto value = FormatUtil::digitsValue(id);
+    if (!value || QString::number(*value) != id)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -272,14 +269,14 @@ void CardSendSuccess::webCommentStart(const SendingPtr& s) {
             const QStringList parts = answer.split(QLatin1Char('~'));
             const QString idText = parts.value(0);
             const QString text = parts.value(1);
-            qint64 id = 0;
-            if (!wholeNumber(idText, id) || Falci::comment_control(idText) ||
+            const auto id = commentIdValue(idText);
+            if (!id || Falci::comment_control(idText) ||
                 text.toUcs4().size() <= MIN_COMMENT_LENGTH) {
                 webCommentStart(s);
                 return;
             }
             s->webCommentData = text;
-            giveComment(s, id);
+            giveComment(s, *id);
             falGonder(s);
         },
         [this, s] { webCommentStart(s); });

@@ -97,7 +97,9 @@ void Falci::setCommentRead(const QString& field) {
     comment_read.clear();
     if (field == QLatin1String("0"))
         return;
-    for (const QString& part : field.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    // Empty parts stay: they count towards the ten that send a reading to the comment service,
+    // and "fallar" gives the server back the field as it sent it.
+    for (const QString& part : field.split(QLatin1Char(',')))
         comment_read.append(part);
 }
 

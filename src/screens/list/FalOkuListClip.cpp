@@ -16,8 +16,9 @@ FalOkuListClip::FalOkuListClip(double width, QGraphicsItem* parent) : FalOkuClip
 }
 
 QString FalOkuListClip::commentOf(const QJsonObject& record) {
+    // A record without a fetched text (none stored, or stored empty) has only its built-in one.
     const QString web = text(record, QStringLiteral("webComment"));
-    if (web != QLatin1String("0"))
+    if (!web.isEmpty() && web != QLatin1String("0"))
         return web;
     const double id = number(record, QStringLiteral("commentId"));
     if (!std::isfinite(id) || id != std::floor(id) || id < 0 || id >= Falci::COMMENT_COUNT)
