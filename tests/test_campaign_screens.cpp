@@ -490,6 +490,9 @@ TEST_F(Campaigns, UseNotConfirmed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // A minute on, so no request repeats an earlier case's no-cache stamp: the stand-in
+        // would take it for the client resending the dropped one and drop it too.
+        h.clock().jump(60001);
         start();
         open();
         openPage(1);
