@@ -4,6 +4,7 @@
 #include "tarot/Falci.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,60 @@ TEST(TarotContent, CommentsAreStandAloneReadings) {
             EXPECT_FALSE(mentions(t, w)) << id << " mentions " << w.toStdString();
     }
     expectAllDistinct(Falci::comment, "comment");
+}
+
+QStringList words(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\w+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    QStringList out;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        out.append(tr.toLower(it.next().captured()));
+    return out;
+}
+
+// Two readings that start alike read as one reading told twice, whichever the user gets next.
+TEST(TarotContent, NoTwoCommentsOpenAlike) {
+    ASSERT_TRUE(Falci::load());
+    QHash<QString, int> openings;
+    for (int id = 0; id < Falci::comment.size(); ++id) {
+        const QString opening = words(Falci::comment[id]).mid(0, 3).join(QLatin1Char(' '));
+        EXPECT_FALSE(openings.contains(opening))
+            << id << " opens like " << openings.value(opening) << ": " << opening.toStdString();
+        openings.insert(opening, id);
+    }
+}
+
+// A reading may counsel care and rest, never foretell a cure.
+TEST(TarotContent, CommentsPromiseNoCure) {
+    ASSERT_TRUE(Falci::load());
+    const QString cures[] = {QStringLiteral("iyileş"), QStringLiteral("şifa")};
+    for (int id = 0; id < Falci::comment.size(); ++id) {
+        for (const QString& w : cures)
+            EXPECT_FALSE(mentions(Falci::comment[id], w)) << id << " mentions " << w.toStdString();
+    }
+}
+
+// "hâl" keeps its circumflex in every text; an ASCII keyboard drops it silently.
+TEST(TarotContent, HalIsWrittenWithItsCircumflex) {
+    ASSERT_TRUE(Card::load());
+    ASSERT_TRUE(Acilim::load());
+    ASSERT_TRUE(Falci::load());
+    QStringList texts = Falci::comment;
+    for (int id = 1; id <= 78; ++id) {
+        texts << Card::cardsMeaning[id].flat << Card::cardsMeaning[id].reverse
+              << Card::cardsDetailMeaning[id].explanation;
+    }
+    for (const char* name : {"Aşk", "Para", "Dilek", "Psikolojik", "Kariyer"})
+        texts += Acilim::spread(QString::fromUtf8(name));
+    // The state and its inflections; halk, halı, halletmek and halesi (its halo) are other words.
+    static const QRegularExpression bare(
+        QStringLiteral("^hal(i|in|ini|ine|inde|iyle|idir|de|den|e|ler\\w*)?$"));
+    for (const QString& t : texts) {
+        for (const QString& w : words(t))
+            EXPECT_FALSE(bare.match(w).hasMatch())
+                << w.toStdString() << " in " << t.left(60).toStdString();
+    }
 }
 
 TEST(TarotContent, MentionsSeesTurkishAndLatinCapitals) {
