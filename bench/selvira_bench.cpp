@@ -1,19 +1,29 @@
-// Start-up and frame figures: the time from main to the first frame and the render time of one
-// frame of a full-screen dialog over the backdrop, next to an empty Graphics View's figures
-// from the same run. Offscreen by default; prints a small table.
+// Start-up and frame figures. First the time from main to the first frame and the render time
+// of one frame of a full-screen dialog over the backdrop, next to an empty Graphics View's
+// figures from the same run. Then, at each screen size in a process of its own, the frames of
+// the real app as a phone draws them: the stage's view painted through its paint event, the
+// manual clock stepped one frame at a time, with the items' caches in play.
+//
+//   selvira_bench [--frames N]      N frames in motion per scenario (at least 120 by default)
+//
+// Offscreen by default; prints a small table, then one line per scenario and size.
 #include "Main.h"
 #include "StartProject.h"
 #include "objects/Background.h"
 #include "platform/Device.h"
+#include "platform/Network.h"
 #include "screens/native/Alert.h"
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
+
+#include "bench_frames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,14 +52,9 @@ double frameMs(QGraphicsScene& scene, QSize size, int rounds) {
     return t.nsecsElapsed() / 1e6 / rounds;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QElapsedTimer sinceMain;
-    sinceMain.start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+void todaysFigures() {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     const QSize size(640, 1136);
     const int rounds = 200;
 
@@ -68,12 +73,11 @@ int main(int argc, char** argv) {
     qputenv("SELVIRA_STORE_DIR", store.path().toUtf8());
     GeneralSettings::loadSettings();
     GeneralSettings::DOMAIN = QStringLiteral("http://127.0.0.1:9/index.php");
-    FontSettings::registerFonts();
     platform::Device::setScreenSize(size);
     platform::Stage stage(size);
     platform::StageView view(&stage);
     new Main(&stage);
-    const double appFirst = firstFrame(view, sinceMain);
+    const double appFirst = firstFrame(view, sinceStart);
 
     // A full-screen dialog over the backdrop alone.
     auto* ctl = static_cast<Main*>(stage.root()->childAt(0))->controller();
@@ -86,11 +90,57 @@ int main(int argc, char** argv) {
                                     "ister misin?"),
                      QStringLiteral("Kredi Kazan"), QStringLiteral("Kapat"));
     const double dialogFrame = frameMs(stage, size, rounds);
+    Alert::reset();
+    platform::resetNetwork();
+    qunsetenv("SELVIRA_STORE_DIR");
 
     std::printf("%-44s %10s\n", "figure (640 x 1136, offscreen)", "ms");
     std::printf("%-44s %10.2f\n", "empty Graphics View: construct to first frame", emptyFirst);
-    std::printf("%-44s %10.2f\n", "app: main to first frame", appFirst);
+    std::printf("%-44s %10.2f\n", "app: start-up to first frame", appFirst);
     std::printf("%-44s %10.3f\n", "empty Graphics View: one frame", emptyFrame);
     std::printf("%-44s %10.3f\n", "dialog over backdrop: one frame", dialogFrame);
+    std::fflush(stdout);
+}
+
+int argValue(const QStringList& args, const QString& name, int fallback) {
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FontSettings::registerFonts();
+    const QStringList args = app.arguments();
+    const int frames = std::max(1, argValue(args, QStringLiteral("--frames"), 120));
+
+    // One screen size, in this process: its first frame is a cold start and its peak memory
+    // is its own.
+    if (const int i = args.indexOf(QStringLiteral("--size")); i >= 0 && i + 1 < args.size()) {
+        const QStringList wh = args.at(i + 1).split(QLatin1Char('x'));
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        if (size.isEmpty())
+            return 2;
+        return bench::runFrames(size, frames, sinceMain) ? 0 : 1;
+    }
+
+    todaysFigures();
+    for (const char* size : {"640x1136", "1080x1920"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--size"), QString::fromLatin1(size),
+                     QStringLiteral("--frames"), QString::number(frames)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            std::fprintf(stderr, "the run at %s failed\n", size);
+            return 1;
+        }
+    }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "screens/Versiyon.h"
 #include "settings/GeneralSettings.h"
 #include "support/AppHarness.h"
+#include "support/ScreenSizes.h"
 #include "user/User.h"
 
 #include <QJsonObject>

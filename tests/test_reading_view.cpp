@@ -13,6 +13,7 @@
 #include "settings/FontSettings.h"
 #include "settings/GeneralSettings.h"
 #include "support/AppHarness.h"
+#include "support/ScreenSizes.h"
 #include "tarot/Acilim.h"
 #include "tarot/Card.h"
 #include "tarot/Falci.h"

@@ -2,6 +2,7 @@
 // look over (build/<preset>/screenshots).
 #include "screens/native/Alert.h"
 #include "support/AppHarness.h"
+#include "support/ScreenSizes.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "screens/CardSendSuccess.h"
 #include "screens/native/Alert.h"
 #include "support/AppHarness.h"
+#include "support/ScreenSizes.h"
 #include "tarot/Card.h"
 #include "tarot/Falci.h"
 #include "user/User.h"

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace platform {
 
@@ -36,8 +39,38 @@ const std::vector<std::shared_ptr<QSvgRenderer>>& ArtLibrary::frames(const QStri
     return cache_.emplace(symbol, std::move(list)).first->second;
 }
 
+QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixels, qreal dpr) {
+    const auto& list = frames(symbol);
+    if (frame < 1 || frame > int(list.size()))
+        return {};
+    const QSize px(int(std::ceil(devicePixels.width() - 0.01)),
+                   int(std::ceil(devicePixels.height() - 0.01)));
+    if (px.isEmpty())
+        return {};
+    const QString key = QStringLiteral("art:%1#%2@%3x%4/%5")
+                            .arg(symbol)
+                            .arg(frame)
+                            .arg(px.width())
+                            .arg(px.height())
+                            .arg(dpr);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm))
+        return pm;
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        list[size_t(frame - 1)]->render(&p, QRectF(QPointF(0, 0), devicePixels));
+    }
+    pm = QPixmap::fromImage(std::move(img));
+    pm.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
 Clip::Clip(const QString& symbol, QGraphicsItem* parent)
-    : DisplayObject(parent), frames_(ArtLibrary::instance().frames(symbol)) {
+    : DisplayObject(parent), symbol_(symbol), frames_(ArtLibrary::instance().frames(symbol)) {
     setName(symbol.section(QLatin1Char('/'), -1));
     if (!frames_.empty())
         size_ = frames_.front()->defaultSize();
@@ -58,6 +91,28 @@ QRectF Clip::boundingRect() const {
 void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (frames_.empty())
         return;
+    const QTransform t = painter->worldTransform();
+    // Straight or mirrored pictures are blitted from their finished picture at this size; only
+    // a turned one (the spinner) is drawn from its vector form each time.
+    if (t.type() <= QTransform::TxScale) {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const qreal sx = std::abs(t.m11());
+        const qreal sy = std::abs(t.m22());
+        const QPixmap pm = ArtLibrary::instance().picture(
+            symbol_, frame_, QSizeF(size_.width() * sx, size_.height() * sy) * dpr, dpr);
+        if (pm.isNull())
+            return;
+        // Whole device pixels: a picture placed between pixels would be blurred.
+        auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+        painter->save();
+        // One to one: smoothing would only send the blit down Qt's slow path.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setWorldTransform(QTransform(t.m11() < 0 ? -1 : 1, 0, 0, t.m22() < 0 ? -1 : 1,
+                                              snap(t.dx()), snap(t.dy())));
+        painter->drawPixmap(QPointF(0, 0), pm);
+        painter->restore();
+        return;
+    }
     painter->setRenderHint(QPainter::Antialiasing, true);
     frames_[size_t(frame_ - 1)]->render(painter, boundingRect());
 }

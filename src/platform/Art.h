@@ -2,6 +2,7 @@
 
 #include "platform/DisplayObject.h"
 
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -18,6 +19,9 @@ public:
     const std::vector<std::shared_ptr<QSvgRenderer>>& frames(const QString& symbol);
     // Whether the design has this picture; asks without complaining.
     bool has(const QString& symbol);
+    // One frame drawn once at this size in device pixels, for the given device pixel ratio,
+    // then kept: a frame of an animation or a scroll only blits it. Null for an unknown frame.
+    QPixmap picture(const QString& symbol, int frame, QSizeF devicePixels, qreal dpr);
 
 private:
     std::map<QString, std::vector<std::shared_ptr<QSvgRenderer>>> cache_;
@@ -41,6 +45,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    QString symbol_;
     std::vector<std::shared_ptr<QSvgRenderer>> frames_;
     int frame_ = 1;
     QSizeF size_;

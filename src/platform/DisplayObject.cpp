@@ -181,7 +181,21 @@ void Sprite::clearGraphics() {
     prepareGeometryChange();
     shapes_.clear();
     shapesBounds_ = {};
+    noteContents();
     update();
+}
+
+void Sprite::noteContents() {
+    const bool visible = std::any_of(shapes_.begin(), shapes_.end(), [](const FillShape& s) {
+        return s.fill.alpha() > 0 || (s.lineWidth > 0 && s.line.alpha() > 0);
+    });
+    // A plain sprite's transparent hit area has nothing to draw, and taps never ask Qt. A
+    // subclass may paint more of its own.
+    if (metaObject() == &Sprite::staticMetaObject)
+        setFlag(ItemHasNoContents, !visible);
+    // Drawn shapes are kept as a finished picture; a moving sprite then only blits it.
+    if (visible)
+        setCacheMode(DeviceCoordinateCache);
 }
 
 void Sprite::fillRect(const QRectF& r, const QColor& c) {
@@ -194,6 +208,7 @@ void Sprite::fillPath(const QPainterPath& p, const QColor& fill, qreal lineWidth
                       const QColor& line) {
     prepareGeometryChange();
     shapes_.push_back({p, fill, lineWidth, line});
+    noteContents();
     QRectF b = p.boundingRect();
     if (lineWidth > 0)
         b.adjust(-lineWidth / 2, -lineWidth / 2, lineWidth / 2, lineWidth / 2);

@@ -140,6 +140,7 @@ public:
 private:
     friend class DisplayObject;
     void restack();
+    void noteContents();
 
     std::vector<DisplayObject*> children_;
     std::vector<FillShape> shapes_;

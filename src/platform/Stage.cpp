@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -9,6 +12,11 @@ Stage::Stage(QSizeF size, QObject* parent)
     : QGraphicsScene(QRectF(QPointF(0, 0), size), parent), size_(size), root_(new Sprite),
       frameTimer_(FRAME_MS) {
     setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Rows, texts and design art are kept as finished pictures in the pixmap cache. Its default
+    // holds about one screen at a full-HD size; a cache that overflows draws everything anew
+    // every frame. Room for several screens' worth at this size.
+    const qint64 screenKb = qint64(size.width() * size.height() * 4 / 1024);
+    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 6 * screenKb)));
     setBackgroundBrush(Qt::black);
     root_->setName(QStringLiteral("stage"));
     addItem(root_);
@@ -112,8 +120,10 @@ StageView::StageView(Stage* stage, QWidget* parent) : QGraphicsView(stage, paren
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                   QPainter::TextAntialiasing);
+    // No smooth pixmap transform: with it Qt blends every finished picture (the items' caches,
+    // the design art) through its slow general path even when nothing is scaled. A scaled
+    // remote picture asks for smoothing itself.
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSceneRect(stage->sceneRect());

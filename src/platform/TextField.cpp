@@ -12,6 +12,8 @@ constexpr qreal kGutter = 2; // room for glyphs that overhang their advance
 
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {
     setMouseEnabled(true);
+    // Laid out once per change and drawn once into a finished picture, not per frame.
+    setCacheMode(DeviceCoordinateCache);
     relayout();
 }
 

@@ -6,20 +6,10 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "screens/list/KampanyaListClip.h"
+#include "screens/list/RowCache.h"
 #include "settings/GeneralSettings.h"
 
 #include <QGraphicsItem>
-
-namespace {
-// A drawn row only moves as pixels while the list scrolls.
-void cacheAsPicture(platform::DisplayObject* o) {
-    o->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    if (auto* s = qobject_cast<platform::Sprite*>(o)) {
-        for (auto* child : s->children())
-            cacheAsPicture(child);
-    }
-}
-} // namespace
 
 KampanyaList::KampanyaList(double width, double height) : width_(width), height_(height) {
     setName(QStringLiteral("KampanyaList"));

@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 
 // Readable QString values in assertion messages.
@@ -20,21 +18,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace testing_support {
-
-// The sizes every screen is rendered at: the design's, and a large phone's.
-struct ScreenSize {
-    QSizeF size;
-    QString tag;
-    friend void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.tag.toStdString(); }
-};
-inline auto screenSizes() {
-    return ::testing::Values(ScreenSize{{640, 1136}, QStringLiteral("640x1136")},
-                             ScreenSize{{1080, 1920}, QStringLiteral("1080x1920")});
-}
-inline std::string screenSizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
-    QString t = info.param.tag;
-    return t.replace(QLatin1Char('x'), QLatin1Char('_')).prepend(QLatin1Char('s')).toStdString();
-}
 
 // Every object on the stage, top of the display first.
 void collect(platform::DisplayObject* node, std::vector<platform::DisplayObject*>& out);

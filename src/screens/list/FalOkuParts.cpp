@@ -1,6 +1,7 @@
 #include "screens/list/FalOkuParts.h"
 
 #include "screens/list/CardListClip.h"
+#include "screens/list/RowCache.h"
 #include "settings/GeneralSettings.h"
 #include "tarot/Card.h"
 #include "user/User.h"
@@ -75,16 +76,6 @@ platform::Sprite* addFace(platform::Sprite* parent, int code, double x, double y
     return holder;
 }
 
-void cacheAsPicture(platform::DisplayObject* object) {
-    if (!object)
-        return;
-    object->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    if (auto* s = qobject_cast<platform::Sprite*>(object)) {
-        for (auto* child : s->children())
-            cacheAsPicture(child);
-    }
-}
-
 } // namespace FalOkuParts
 
 FalOkuClip::FalOkuClip(double width, QGraphicsItem* parent) : Sprite(parent), width_(width) {
@@ -96,5 +87,5 @@ void FalOkuClip::onAddedToStage() {
         return;
     drawn_ = true;
     height_ = draw();
-    FalOkuParts::cacheAsPicture(this);
+    cacheAsPicture(this);
 }

@@ -38,9 +38,6 @@ platform::Sprite* addFace(platform::Sprite* parent, int code, double x, double y
 // The height of a face fitted to this width.
 double faceHeight(double width);
 
-// Keeps every piece of a drawn clip as a picture, so scrolling only moves pixels.
-void cacheAsPicture(platform::DisplayObject* object);
-
 } // namespace FalOkuParts
 
 // Base of the reading view's text clips: a clip draws itself once, when it first reaches the
