@@ -25,6 +25,8 @@ public:
     // Puts the value under the key and writes the store at once. A failed write is not
     // reported; the value stays in memory for the run.
     static void save(const QString& key, const QJsonValue& value);
+    // Puts several keys in one write, so no crash can leave some of them without the others.
+    static void save(const QJsonObject& values);
     // The stored value, or nothing when the key was never written.
     static std::optional<QJsonValue> load(const QString& key);
 
