@@ -37,6 +37,8 @@
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 
+#include <QRegularExpression>
+
 StartProject::StartProject() {
     setName(QStringLiteral("StartProject"));
 }
@@ -126,6 +128,12 @@ void StartProject::loadSharedObject() {
         Profile_db::business_select = part(3);
         Profile_db::sendProfile =
             AppSharedObject::loadText(AppSharedObject::user_sendProfile).value_or(QString());
+        // Choices saved without their code (a store written part way): the code follows from
+        // them, and without it the comment service would be sent no profile.
+        if (Profile_db::sendProfile.isEmpty()) {
+            Profile_db::sendProfile = Profile_db::profileCode();
+            AppSharedObject::save(AppSharedObject::user_sendProfile, Profile_db::sendProfile);
+        }
     } else {
         Profile_db::userProfile = QStringLiteral("0;0;0;0");
         Profile_db::sendProfile = QStringLiteral("0");
@@ -186,6 +194,7 @@ void StartProject::showRegisterRetry() {
 
 void StartProject::onRegisterAnswer(const QString& answer) {
     if (answer == QLatin1String("r=x")) {
+        registerAnswered_ = true;
         bakimStart();
         return;
     }
@@ -196,6 +205,7 @@ void StartProject::onRegisterAnswer(const QString& answer) {
         showRegisterRetry();
         return;
     }
+    registerAnswered_ = true;
 
     admobSetup();
     dailyBonusCount();
@@ -216,7 +226,8 @@ bool StartProject::readRegisterAnswer(const QString& answer, bool* noOfferDate) 
     auto field = [&](int i) { return i < f.size() ? f[i] : QString(); };
     auto flag = [&](int i) { return field(i) == QLatin1String("1"); };
 
-    if (!TimeUtil::isServerDateTime(field(6)))
+    // A cut-off answer would half-fill the holders and read the offer date as empty.
+    if (f.size() < 30 || !TimeUtil::isServerDateTime(field(6)))
         return false;
 
     User::CREDIT_BANNER_FREE = field(0);
@@ -252,35 +263,41 @@ bool StartProject::readRegisterAnswer(const QString& answer, bool* noOfferDate) 
     return true;
 }
 
+void StartProject::saveDailyBonus() {
+    bonusUnclaimed_ = false;
+    AppSharedObject::save(AppSharedObject::user_dailyBonus,
+                          User::DAILY_BONUS_COUNT + QLatin1Char(';') + User::DAILY_BONUS_DATE);
+}
+
 void StartProject::dailyBonusCount() {
-    auto store = [] {
-        AppSharedObject::save(AppSharedObject::user_dailyBonus,
-                              User::DAILY_BONUS_COUNT + QLatin1Char(';') + User::DAILY_BONUS_DATE);
-    };
-    if (User::DAILY_BONUS_COUNT == QLatin1String("-1")) {
+    static const QRegularExpression count(QStringLiteral("^\\d+$"));
+    const double d = TimeUtil::dateControl(User::DAILY_BONUS_DATE, User::TODAY);
+    // A record that cannot be read, or dated after the server's today, would stop the count for
+    // good; it starts over as on the first day.
+    const bool damaged = !count.match(User::DAILY_BONUS_COUNT).hasMatch() || !(d >= 0);
+    if (User::DAILY_BONUS_COUNT == QLatin1String("-1") || damaged) {
         User::DAILY_BONUS_COUNT = QStringLiteral("0");
         User::DAILY_BONUS_DATE = User::TODAY;
         User::DAILY_BONUS_SHOW = true;
-        store();
+        // Nothing to claim on the first day, so it is stored at once.
+        saveDailyBonus();
         return;
     }
-    const double d = TimeUtil::dateControl(User::DAILY_BONUS_DATE, User::TODAY);
     if (d == 0) {
         User::DAILY_BONUS_SHOW = false;
-    } else if (d == 1) {
+        return;
+    }
+    if (d == 1) {
         double next = FormatUtil::number(User::DAILY_BONUS_COUNT) + 1;
         if (!(next <= 5))
             next = 1;
         User::DAILY_BONUS_COUNT = FormatUtil::numberText(next);
-        User::DAILY_BONUS_DATE = User::TODAY;
-        User::DAILY_BONUS_SHOW = true;
-        store();
-    } else if (d > 1) {
+    } else {
         User::DAILY_BONUS_COUNT = QStringLiteral("1");
-        User::DAILY_BONUS_DATE = User::TODAY;
-        User::DAILY_BONUS_SHOW = true;
-        store();
     }
+    // Stored when claimed (saveDailyBonus): a gift that never reached the user stays due.
+    User::DAILY_BONUS_DATE = User::TODAY;
+    User::DAILY_BONUS_SHOW = true;
 }
 
 bool StartProject::versiyonCheck() {
@@ -304,6 +321,7 @@ void StartProject::welcomeStart() {
     screenLoader->disposeTemporarily();
     if (User::DAILY_BONUS_SHOW) {
         User::DAILY_BONUS_SHOW = false;
+        bonusUnclaimed_ = DailyBonus::amountFor(User::DAILY_BONUS_COUNT) > 0;
         screenBonus->initialize();
         screenWelcome->disposeTemporarily();
     } else if (Profile_db::sendProfile == QLatin1String("0")) {

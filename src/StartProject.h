@@ -134,7 +134,8 @@ public:
     void creditStartScreen();
 
     // Reads a register answer (not "r=x") into the holders; false, with nothing changed, when it
-    // carries no server date-time. noOfferDate tells whether field 26 was empty.
+    // is short of its 30 fields or carries no server date-time. noOfferDate tells whether field
+    // 26 was empty.
     static bool readRegisterAnswer(const QString& answer, bool* noOfferDate = nullptr);
 
     // The support mail link, as handed to the system.
@@ -144,6 +145,7 @@ private:
     void onRegisterAnswer(const QString& answer);
     void showRegisterRetry();
     void dailyBonusCount();
+    void saveDailyBonus();
     void initPush();
     void attachInterstitial();
     void attachRewarded();
@@ -155,5 +157,11 @@ private:
     std::unique_ptr<platform::Advert> _interstitial;
     std::unique_ptr<platform::Advert> _rewardedVideoAd;
     bool started_ = false;
+    // A register answer has been read. Until then the splash, with the retry dialog after a
+    // failure, is the only way forward: a long absence must not bring up home over it.
+    bool registerAnswered_ = false;
+    // Today's gift was put on screen and not claimed yet; its new day count is stored only at
+    // the claim, so a screen taken away leaves it due.
+    bool bonusUnclaimed_ = false;
     QMetaObject::Connection authConnection_;
 };

@@ -5,6 +5,7 @@
 #include "net/service/PhpData.h"
 #include "platform/Device.h"
 #include "screens/BannerLoader.h"
+#include "screens/DailyBonus.h"
 #include "screens/Kampanya.h"
 #include "screens/Versiyon.h"
 #include "screens/Welcome.h"
@@ -37,10 +38,16 @@ void StartProject::onActivate() {
     }
     appExitCurrentTime = platform::Clock::instance().runtimeMs();
     const qint64 away = (appExitCurrentTime - appExitStartTime) / 1000;
-    if (away > 90 && !screenVersiyon->isVisible()) {
+    if (away > 90 && !screenVersiyon->isVisible() && registerAnswered_) {
         appExit();
         User::falUpdateControl();
-        screenWelcome->initialize();
+        if (bonusUnclaimed_ && !screenBonus->claimPending()) {
+            // appExit took the gift away unclaimed; it comes back rather than being lost.
+            User::DAILY_BONUS_SHOW = true;
+            welcomeStart();
+        } else {
+            screenWelcome->initialize();
+        }
     }
     updateTimeService();
 }
@@ -63,9 +70,10 @@ void StartProject::updateTimeService() {
             }
             updateServiceControl = false;
             const QString old = User::CREDIT;
-            User::CREDIT = answer.section(QLatin1Char(','), 0, 0);
-            User::setServerDateTime(answer.section(QLatin1Char(','), 1));
-            if (User::CREDIT != old && screenWelcome->isVisible())
+            User::readBalanceAnswer(answer);
+            // Only home itself is redrawn: behind the splash, drawing it would reveal home
+            // before registration or past a start that stopped there.
+            if (User::CREDIT != old && screenWelcome->isVisible() && !screenWelcome->splashShown())
                 screenWelcome->initialize();
         },
         [this] { updateServiceControl = false; });

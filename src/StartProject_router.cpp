@@ -55,6 +55,7 @@ void StartProject::onChangeScreen(const NavigationEvent& event) {
          }},
         {"DailyBonusSuccess",
          [](StartProject& c, const NavigationEvent&) {
+             c.saveDailyBonus();
              c.dailyBonusCreditAdd();
              c.screenBonus->disposeTemporarily();
              c.welcomeStart();

@@ -213,13 +213,13 @@ TEST_F(DailyBonusScreen, FirstDayOnlyShowsTheCycleAndCloses) {
     }
 }
 
-// A stored count that start-up carries on from but that names no day of the cycle (a damaged
-// store) shows no rows and gives nothing: the button says it only closes.
-TEST_F(DailyBonusScreen, CountOutsideTheCycleGivesNothing) {
+// A stored count that names no day of the cycle (a damaged store) starts the cycle over: the
+// first day's screen, which only closes and gives nothing.
+TEST_F(DailyBonusScreen, CountOutsideTheCycleStartsOver) {
     startWith("-3;" + day(-1));
     ASSERT_TRUE(h.visible("DailyBonus"));
-    ASSERT_EQ(User::DAILY_BONUS_COUNT, "-2");
-    EXPECT_TRUE(rows().isEmpty());
+    ASSERT_EQ(User::DAILY_BONUS_COUNT, "0");
+    EXPECT_EQ(rows().size(), 5);
     EXPECT_EQ(screen()->captionField()->text(), "Pencereyi Kapat");
     const QString before = User::CREDIT;
     ASSERT_TRUE(h.tap("bonus_btn"));
@@ -228,6 +228,7 @@ TEST_F(DailyBonusScreen, CountOutsideTheCycleGivesNothing) {
     h.advance(2000);
     EXPECT_EQ(User::CREDIT, before);
     EXPECT_EQ(requests("updatecredit"), 0);
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "0;" + day());
 }
 
 TEST_F(DailyBonusScreen, RowsTakeNoTapsAndTheListDrags) {

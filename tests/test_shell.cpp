@@ -1,5 +1,7 @@
 #include "data/Advertisement_db.h"
+#include "data/Profile_db.h"
 #include "platform/Device.h"
+#include "screens/Banner.h"
 #include "screens/Reklam.h"
 #include "screens/Welcome.h"
 #include "screens/native/Alert.h"
@@ -8,8 +10,16 @@
 #include "support/AppHarness.h"
 #include "tarot/Falci.h"
 #include "user/User.h"
+#include "utils/FormatUtil.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +55,29 @@ struct Shell : ::testing::Test {
                                         : QString();
     }
     int count(const QString& action) { return h.server().requestsFor(action).size(); }
+    // The 30 fields the server answers a register with now.
+    QStringList registerFields() {
+        QStringList f;
+        f.reserve(30);
+        for (int i = 0; i < 30; ++i)
+            f << "0";
+        f[6] = h.server().now().toString("yyyy-MM-dd HH:mm:ss");
+        f[8] = f[9] = "1.0.0";
+        f[28] = "android-rewarded";
+        f[29] = "ios-rewarded";
+        return f;
+    }
+    void awayFor(qint64 ms) {
+        emit platform::Lifecycle::instance().deactivated();
+        h.clock().jump(ms);
+        emit platform::Lifecycle::instance().activated();
+        ASSERT_TRUE(h.settle());
+    }
+    QString homeBalance() {
+        auto* label =
+            qobject_cast<platform::TextField*>(h.app()->screenWelcome->findByName("credit_txt"));
+        return label ? label->text() : QString();
+    }
 };
 
 TEST_F(Shell, DailyBonusDayCount) {
@@ -52,21 +85,40 @@ TEST_F(Shell, DailyBonusDayCount) {
         QString stored;
         QString count; // after start-up
         bool shown;
-        QString storedAfter; // empty: unchanged
+        QString storedAfter; // once the screen is closed or claimed; empty: unchanged
     };
+    const QString firstDay = "0;" + day();
     const QList<Case> cases = {
-        {"5;" + day(-1), "1", true, "1;" + day()}, {"3;" + day(-1), "4", true, "4;" + day()},
-        {"3;" + day(-3), "1", true, "1;" + day()}, {"2;" + day(), "2", false, ""},
-        {"2;" + day(+2), "2", false, ""},          {"2;garbage", "2", false, ""},
+        {"5;" + day(-1), "1", true, "1;" + day()},
+        {"3;" + day(-1), "4", true, "4;" + day()},
+        {"3;" + day(-3), "1", true, "1;" + day()},
+        {"2;" + day(), "2", false, ""},
+        // A record that cannot be read or lies after the server's today starts over.
+        {"2;" + day(+2), "0", true, firstDay},
+        {"2;2099-01-01", "0", true, firstDay},
+        {"2;garbage", "0", true, firstDay},
+        {"3", "0", true, firstDay},
+        {"3;", "0", true, firstDay},
+        {"x;" + day(-1), "0", true, firstDay},
+        {"-3;" + day(-1), "0", true, firstDay},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        device().balance = 10;
         startWith(returningUser({{"user_dailyBonus", c.stored}}));
-        EXPECT_EQ(User::DAILY_BONUS_COUNT, c.count) << c.stored.toStdString();
-        EXPECT_EQ(h.visible("DailyBonus"), c.shown) << c.stored.toStdString();
-        EXPECT_EQ(h.visible("Welcome"), !c.shown) << c.stored.toStdString();
+        EXPECT_EQ(User::DAILY_BONUS_COUNT, c.count);
+        EXPECT_EQ(h.visible("DailyBonus"), c.shown);
+        EXPECT_EQ(h.visible("Welcome"), !c.shown);
+        if (c.shown) {
+            ASSERT_TRUE(h.tap("bonus_btn"));
+        }
+        h.advance(1000);
+        EXPECT_TRUE(h.visible("Welcome"));
         EXPECT_EQ(h.storedValue("user_dailyBonus").toString(),
-                  c.storedAfter.isEmpty() ? c.stored : c.storedAfter)
-            << c.stored.toStdString();
+                  c.storedAfter.isEmpty() ? c.stored : c.storedAfter);
+        const bool gift = c.shown && c.count != "0";
+        EXPECT_EQ(count("updatecredit"), gift ? 1 : 0);
+        h.server().clearRequests();
     }
 }
 
@@ -119,13 +171,46 @@ TEST_F(Shell, BalanceOfMinusOneStopsAtTheSplash) {
 }
 
 TEST_F(Shell, EmptyBalanceReadsAsZeroAndGoesOn) {
-    h.server().answerWith("register", "0~0~0~0~~0~" +
-                                          h.server().now().toString("yyyy-MM-dd HH:mm:ss") +
-                                          "~0~1.0.0~1.0.0");
+    QStringList f = registerFields();
+    f[4] = "";
+    h.server().answerWith("register", f.join('~'));
     startWith(returningUser());
     EXPECT_EQ(User::CREDIT, "");
-    EXPECT_EQ(count("ads"), 1) << "a short answer reads its missing fields as empty";
+    EXPECT_EQ(count("ads"), 1);
     EXPECT_TRUE(h.app()->updateTimer->running());
+}
+
+// A cut-off answer is a failed register: nothing is read from it and nothing is posted; fields
+// past the thirtieth are not looked at.
+TEST_F(Shell, RegisterAnswerFieldCount) {
+    struct Case {
+        int fields;
+        bool registers;
+    };
+    for (const Case c : {Case{7, false}, Case{29, false}, Case{30, true}, Case{34, true}}) {
+        SCOPED_TRACE(c.fields);
+        QStringList f = registerFields();
+        f[4] = "55";
+        f[26] = ""; // a whole answer then posts the offer date
+        while (f.size() < c.fields)
+            f << "extra";
+        h.server().answerWith("register", f.mid(0, c.fields).join('~'));
+        const QString stored = "3;" + day(-1);
+        startWith(returningUser({{"user_dailyBonus", stored}}));
+        EXPECT_EQ(dialogTitle() == "Bağlantı Sağlanamadı", !c.registers);
+        EXPECT_EQ(User::CREDIT, c.registers ? "55" : "100");
+        EXPECT_EQ(User::TIME.isValid(), c.registers);
+        EXPECT_EQ(h.app()->ztimer->running(), c.registers);
+        EXPECT_EQ(count("bannerCountUpdate"), c.registers ? 1 : 0);
+        EXPECT_EQ(count("ads"), c.registers ? 1 : 0);
+        EXPECT_EQ(count("campaigns"), c.registers ? 1 : 0);
+        EXPECT_EQ(h.visible("DailyBonus"), c.registers);
+        EXPECT_TRUE(h.app()->screenWelcome->splashShown() != c.registers ||
+                    h.visible("DailyBonus"));
+        EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), stored);
+        EXPECT_EQ(Advertisement_db::IOS_REWARDED, c.registers ? f[29] : QString());
+        h.server().clearRequests();
+    }
 }
 
 TEST_F(Shell, MaintenanceAnswerToRegister) {
@@ -491,10 +576,286 @@ TEST_F(Shell, SplitBalanceAnswersNeverReadOutOfRange) {
         h.server().answerWith("updateuser", answer);
         h.app()->updateTimeService();
         ASSERT_TRUE(h.settle());
-        EXPECT_EQ(User::CREDIT, QString::fromUtf8(answer).section(',', 0, 0)) << answer;
+        const QString balance = QString::fromUtf8(answer).section(',', 0, 0);
+        EXPECT_EQ(User::CREDIT, balance.isEmpty() ? "120" : balance) << answer;
         EXPECT_EQ(User::TODAY, today) << answer;
         EXPECT_EQ(User::CLOCK, clock) << answer;
         EXPECT_FALSE(h.app()->updateServiceControl);
+    }
+}
+
+// Whatever the balance request brings back, only a number becomes the balance: the launch's
+// request, the timer's and the countdown screen's all keep the shown one otherwise.
+TEST_F(Shell, BalanceOnlyFromNumbers) {
+    device().balance = 40;
+    startWith(returningUser());
+    ASSERT_EQ(homeBalance(), "40 $");
+    const QString later = h.server().now().addSecs(60).toString("yyyy-MM-dd HH:mm:ss");
+    const QStringList junk = {"",      " ",     "abc", "<html><body>502 Bad Gateway</body></html>",
+                              "12abc", "1.2.3", "NaN", "inf"};
+    for (const QString& part : junk) {
+        SCOPED_TRACE(part.toStdString());
+        h.server().answerWith("updateuser", part + "," + later, standin::Repeat::Always);
+        emit platform::Lifecycle::instance().activated(); // the launch's request
+        ASSERT_TRUE(h.settle());
+        h.advance(120000); // the timer's
+        ASSERT_TRUE(h.waitForRequests("updateuser", 2));
+        EXPECT_EQ(User::CREDIT, "40");
+        EXPECT_EQ(homeBalance(), "40 $");
+        EXPECT_EQ(User::CLOCK, later.section(' ', 1)) << "the server time is still taken";
+
+        raiseNavigation(h.app(), "CreditStart");
+        raiseNavigation(h.app(), "BannerStart"); // the countdown's
+        ASSERT_TRUE(h.settle());
+        ASSERT_TRUE(h.visible("Banner"));
+        auto* label =
+            qobject_cast<platform::TextField*>(h.app()->screenBanner->findByName("credit_txt"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "40 $");
+        h.app()->showOtherAdvertising();
+        raiseNavigation(h.app(), "BannerClose");
+        raiseNavigation(h.app(), "KampanyaClose");
+        ASSERT_TRUE(h.visible("Welcome"));
+        h.server().clearFaults("updateuser");
+        h.server().clearRequests();
+    }
+    // A local grant still counts from the kept balance.
+    raiseNavigation(h.app(), "CreditStart");
+    raiseNavigation(h.app(), "RateStart");
+    EXPECT_EQ(User::CREDIT, "70");
+
+    // A number does replace it, blanks around it or not.
+    h.server().answerWith("updateuser", " 85 ," + later);
+    h.app()->updateTimeService();
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(User::CREDIT, "85");
+}
+
+} // namespace
+
+namespace {
+
+// Start-up under a slow or failing register request, and the day's gift when its screen is
+// taken away.
+struct Registration : Shell {
+    bool splash() { return h.app()->screenWelcome->splashShown(); }
+    void beginWith(QJsonObject store) {
+        h.writeStore(store);
+        h.start();
+        ASSERT_TRUE(h.waitForRequests("register"));
+    }
+};
+
+TEST_F(Registration, HomeNeverShowsBeforeTheRegisterAnswer) {
+    struct Case {
+        double balance; // what the server holds
+        bool runs;      // registration leads past the splash
+    };
+    for (const Case c : {Case{60, true}, Case{-1, false}}) {
+        SCOPED_TRACE(c.balance);
+        device().balance = c.balance;
+        h.server().hold("register");
+        beginWith(returningUser());
+        // The window's first activation asks for the balance; its answer comes first.
+        emit platform::Lifecycle::instance().activated();
+        ASSERT_TRUE(h.waitForRequests("updateuser"));
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            return h.server().requestsFor("updateuser")[0].outcome == standin::Outcome::Answered;
+        }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !h.app()->updateServiceControl; }));
+        EXPECT_EQ(User::CREDIT, FormatUtil::numberText(c.balance));
+        EXPECT_TRUE(h.visible("Welcome"));
+        EXPECT_TRUE(splash());
+        h.tap("fal_btn");
+        h.tap("bedava_btn");
+        EXPECT_FALSE(h.visible("FalciSec"));
+        EXPECT_FALSE(h.visible("Kampanya"));
+
+        h.server().releaseHeld();
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(splash(), !c.runs);
+        EXPECT_EQ(count("ads"), c.runs ? 1 : 0);
+
+        // After a start that stopped at the splash, a new balance still does not reveal home.
+        device().balance = 80;
+        h.advance(1000);
+        emit platform::Lifecycle::instance().activated();
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(User::CREDIT, "80");
+        EXPECT_EQ(splash(), !c.runs);
+        if (c.runs) {
+            EXPECT_EQ(homeBalance(), "80 $");
+        }
+        h.server().clearRequests();
+    }
+}
+
+TEST_F(Registration, LongAbsenceKeepsTheRetryDialog) {
+    h.server().failWith500("register");
+    beginWith(returningUser());
+    ASSERT_TRUE(h.settle());
+    ASSERT_EQ(dialogTitle(), "Bağlantı Sağlanamadı");
+    awayFor(300000);
+    EXPECT_EQ(dialogTitle(), "Bağlantı Sağlanamadı");
+    EXPECT_TRUE(splash());
+    EXPECT_EQ(count("updateuser"), 1);
+    EXPECT_EQ(count("updatetime"), 0);
+    EXPECT_EQ(count("register"), 1);
+
+    ASSERT_TRUE(h.tap("yes_btn"));
+    ASSERT_TRUE(h.waitForRequests("register", 2));
+    ASSERT_TRUE(h.settle());
+    EXPECT_FALSE(splash());
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_TRUE(h.app()->ztimer->running());
+    EXPECT_TRUE(h.app()->updateTimer->running());
+    EXPECT_EQ(count("ads"), 1);
+}
+
+TEST_F(Registration, LongAbsenceWhileTheRegisterAnswerIsLate) {
+    h.server().hold("register");
+    beginWith(returningUser());
+    emit platform::Lifecycle::instance().deactivated();
+    h.clock().jump(300000);
+    emit platform::Lifecycle::instance().activated();
+    ASSERT_TRUE(h.waitForRequests("updateuser"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !h.app()->updateServiceControl; }));
+    EXPECT_TRUE(splash());
+    EXPECT_FALSE(h.visible("AlertDialog"));
+    h.server().releaseHeld();
+    ASSERT_TRUE(h.settle());
+    EXPECT_FALSE(splash());
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_EQ(count("register"), 1);
+}
+
+// The new day count reaches the store with the claim, so a gift that was never claimed is
+// offered again: on return from a long absence, or on the next start.
+TEST_F(Registration, GiftTakenAwayUnclaimedStaysDue) {
+    const QString stored = "3;" + day(-1);
+    device().balance = 40;
+    startWith(returningUser({{"user_dailyBonus", stored}}));
+    ASSERT_TRUE(h.visible("DailyBonus"));
+    awayFor(300000);
+    EXPECT_TRUE(h.visible("DailyBonus")) << "shown again on return";
+    EXPECT_FALSE(h.visible("Welcome"));
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), stored);
+    ASSERT_TRUE(h.tap("bonus_btn"));
+    EXPECT_EQ(User::CREDIT, "55");
+    h.advance(1000);
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
+    EXPECT_TRUE(h.visible("Welcome"));
+    ASSERT_EQ(count("updatecredit"), 1);
+    EXPECT_EQ(h.server().requestsFor("updatecredit")[0].value(u"credit"), "15");
+
+    // Claimed: a later absence brings home, and the next start the same day offers nothing.
+    awayFor(300000);
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("DailyBonus"));
+    h.restart();
+    ASSERT_TRUE(h.waitStarted());
+    EXPECT_FALSE(h.visible("DailyBonus"));
+    EXPECT_EQ(count("updatecredit"), 1);
+}
+
+TEST_F(Registration, AbsenceRightAfterTheClaimGrantsOnce) {
+    device().balance = 40;
+    startWith(returningUser({{"user_dailyBonus", "3;" + day(-1)}}));
+    ASSERT_TRUE(h.tap("bonus_btn"));
+    awayFor(300000);
+    EXPECT_FALSE(h.visible("DailyBonus")) << "the claim is made; its report follows";
+    h.advance(2000);
+    EXPECT_EQ(User::CREDIT, "55");
+    EXPECT_EQ(count("updatecredit"), 1);
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
+}
+
+TEST_F(Registration, GiftNotShownIsOfferedOnTheNextStart) {
+    struct Case {
+        const char* why;
+        std::function<void()> prepare;
+        QString screen;
+    };
+    const QList<Case> cases = {
+        {"update gate", [&] { h.server().setVersionFloors("9.9.9", "9.9.9"); }, "Versiyon"},
+        {"stopped at the splash", [&] { device().balance = -1; }, "Welcome"},
+        {"killed on the bonus screen", [] {}, "DailyBonus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString stored = "3;" + day(-1);
+        c.prepare();
+        startWith(returningUser({{"user_dailyBonus", stored}}));
+        EXPECT_TRUE(h.visible(c.screen));
+        EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), stored);
+
+        h.server().setVersionFloors("", "");
+        device().balance = 40;
+        h.restart();
+        ASSERT_TRUE(h.waitStarted());
+        ASSERT_TRUE(h.visible("DailyBonus"));
+        EXPECT_EQ(User::DAILY_BONUS_COUNT, "4");
+        ASSERT_TRUE(h.tap("bonus_btn"));
+        h.advance(1000);
+        EXPECT_EQ(User::CREDIT, "55");
+        EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
+        h.server().clearRequests();
+    }
+}
+
+// The profile's choices and its code reach the store together: a disk that fills up during
+// the save leaves neither, never the choices alone.
+TEST_F(Shell, ProfileChoicesAndCodeInOneWrite) {
+    startWith(QJsonObject{{"user_dailyBonus", "2;" + day()}});
+    ASSERT_TRUE(h.visible("Profile"));
+    const QString path = h.storeDir() + "/com.zelmora.selvira.json";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QJsonObject partial = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    partial.insert("user_profile", "0;0;0;0");
+    // Room for the choices alone, not for the choices and the code.
+    const auto room = rlim_t(QJsonDocument(partial).toJson(QJsonDocument::Compact).size());
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = old;
+    tight.rlim_cur = room;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool tapped = h.tap("profilSave_btn");
+    setrlimit(RLIMIT_FSIZE, &old);
+    ASSERT_TRUE(tapped);
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.storedValue("user_profile").isString());
+    EXPECT_FALSE(h.storedValue("user_sendProfile").isString());
+
+    h.restart();
+    ASSERT_TRUE(h.waitStarted());
+    EXPECT_TRUE(h.visible("Profile")) << "nothing was saved, so the form comes again";
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "2;" + day()) << "the store is whole";
+}
+
+// Choices stored without their code (an older app killed between two writes): the code is
+// made again from them and stored, and the form is not forced.
+TEST_F(Shell, ProfileCodeMadeAgainFromTheStoredChoices) {
+    struct Case {
+        QJsonObject store;
+        QString code;
+    };
+    const QList<Case> cases = {
+        {{{"user_profile", "2;1;0;0"}}, "O211"},
+        {{{"user_profile", "0;0;0;0"}, {"user_sendProfile", ""}}, "G111"},
+        {{{"user_profile", "5;4;4;2"}, {"user_sendProfile", 7}}, "Y533"},
+    };
+    for (const auto& c : cases) {
+        QJsonObject store = c.store;
+        store.insert("user_dailyBonus", "2;" + day());
+        startWith(store);
+        EXPECT_EQ(Profile_db::sendProfile, c.code);
+        EXPECT_EQ(h.storedValue("user_sendProfile").toString(), c.code);
+        EXPECT_EQ(h.storedValue("user_profile"), c.store.value("user_profile"));
+        EXPECT_TRUE(h.visible("Welcome"));
+        EXPECT_FALSE(h.visible("Profile"));
     }
 }
 

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,27 +97,72 @@ TEST_F(StoreFile, ValueOfTheWrongTypeCountsAsAbsent) {
 }
 
 TEST_F(StoreFile, FailedWriteLeavesTheOldFileWhole) {
-    AppSharedObject::save(AppSharedObject::user_profile, "1;1;1;1");
-    const QByteArray before = readRaw();
-    ASSERT_FALSE(before.isEmpty());
     // A disk that fills up mid-write: files may not grow past a few bytes more than the old one.
-    // (A size limit binds root too, unlike folder permissions.)
-    const QString big(20000, QLatin1Char('x'));
+    // (A size limit binds root too, unlike folder permissions.) A small value fails only when
+    // the written bytes leave the buffer; a large one fails at once.
+    for (const int size : {100, 20000}) {
+        SCOPED_TRACE(size);
+        AppSharedObject::save(AppSharedObject::user_profile, "1;1;1;1");
+        const QByteArray before = readRaw();
+        ASSERT_FALSE(before.isEmpty());
+        const QString value(size, QLatin1Char('x'));
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old;
+        tight.rlim_cur = rlim_t(before.size() + 64);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        AppSharedObject::save(AppSharedObject::user_profile, value);
+        const bool ok = AppSharedObject::lastWriteOk();
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(readRaw(), before);
+        // The run goes on with the value in memory.
+        EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), value);
+        QDir d(dir.path());
+        EXPECT_EQ(d.entryList(QDir::Files).size(), 1) << "no half-written file is left behind";
+    }
+}
+
+// A store that is there but cannot be read (no descriptor left, a storage error) may hold
+// every reading: this run saves nothing over it, and the next run finds it whole.
+TEST_F(StoreFile, FileThatCannotBeOpenedIsNeverWrittenOver) {
+    writeRaw(R"({"user_profile":"2;1;0;0","user_fal":[]})");
+    const QByteArray before = readRaw();
+    // No descriptor is left for the store's open (a limit that binds root too).
+    const int lowest = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
     rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_NOFILE, &old);
     rlimit tight = old;
-    tight.rlim_cur = rlim_t(before.size() + 64);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    AppSharedObject::save(AppSharedObject::user_profile, big);
-    const bool ok = AppSharedObject::lastWriteOk();
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(ok);
+    tight.rlim_cur = rlim_t(lowest);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const bool seen = AppSharedObject::load(AppSharedObject::user_profile).has_value();
+    setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_FALSE(seen);
+
+    AppSharedObject::save(AppSharedObject::user_dailyBonus, "0;2027-01-01");
+    EXPECT_FALSE(AppSharedObject::lastWriteOk());
     EXPECT_EQ(readRaw(), before);
-    // The run goes on with the value in memory.
-    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), big);
-    QDir d(dir.path());
-    EXPECT_EQ(d.entryList(QDir::Files).size(), 1) << "no half-written file is left behind";
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_dailyBonus), QString("0;2027-01-01"))
+        << "the run goes on with the value in memory";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+    AppSharedObject::reset();
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), QString("2;1;0;0"));
+    AppSharedObject::save(AppSharedObject::user_dailyBonus, "0;2027-01-01");
+    EXPECT_TRUE(AppSharedObject::lastWriteOk());
+}
+
+TEST_F(StoreFile, SeveralKeysInOneWrite) {
+    AppSharedObject::save(AppSharedObject::user_reklam, "2027-01-01");
+    AppSharedObject::save(QJsonObject{{AppSharedObject::user_profile, "1;2;0;1"},
+                                      {AppSharedObject::user_sendProfile, "G312"}});
+    AppSharedObject::reset();
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_reklam), QString("2027-01-01"));
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), QString("1;2;0;1"));
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_sendProfile), QString("G312"));
 }
 
 } // namespace

@@ -138,8 +138,7 @@ bool Banner::readAnswer(const QString& answer) {
         raiseNavigation(this, QStringLiteral("BakimStart"));
         return false;
     }
-    User::CREDIT = answer.section(QLatin1Char(','), 0, 0);
-    User::setServerDateTime(answer.section(QLatin1Char(','), 1));
+    User::readBalanceAnswer(answer);
     return true;
 }
 

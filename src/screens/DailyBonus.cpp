@@ -107,7 +107,10 @@ void DailyBonus::onTap(const QString& name) {
     }
     User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + amount);
     HeadBand::setCredit(head_, User::CREDIT);
-    platform::Timer::singleShot(
-        1000, this, [this] { raiseNavigation(this, QStringLiteral("DailyBonusSuccess")); });
+    claimPending_ = true;
+    platform::Timer::singleShot(1000, this, [this] {
+        claimPending_ = false;
+        raiseNavigation(this, QStringLiteral("DailyBonusSuccess"));
+    });
     list_->updateCheck();
 }

@@ -17,6 +17,8 @@ public:
     // Credits for a day count: 2, 5, 10, 15 or 25 for "1" to "5", else 0.
     static int amountFor(const QString& count);
 
+    // Claimed, with its report still to come.
+    bool claimPending() const { return claimPending_; }
     DailyBonusList* list() const { return list_; }
     platform::TextField* captionField() const { return button_.caption; }
 
@@ -30,4 +32,5 @@ private:
     HeadBand::Parts head_;
     DailyBonusList* list_ = nullptr;
     ScreenButton button_;
+    bool claimPending_ = false;
 };

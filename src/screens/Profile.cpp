@@ -178,8 +178,9 @@ void Profile::bilgileriKaydet() {
         parts << FormatUtil::numberText(*row.choice);
     Profile_db::userProfile = parts.join(QLatin1Char(';'));
     Profile_db::sendProfile = Profile_db::profileCode();
-    AppSharedObject::save(AppSharedObject::user_profile, Profile_db::userProfile);
-    AppSharedObject::save(AppSharedObject::user_sendProfile, Profile_db::sendProfile);
+    AppSharedObject::save(
+        QJsonObject{{AppSharedObject::user_profile, Profile_db::userProfile},
+                    {AppSharedObject::user_sendProfile, Profile_db::sendProfile}});
     raiseNavigation(this, QStringLiteral("ProfileClose"));
 }
 

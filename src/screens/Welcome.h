@@ -22,6 +22,7 @@ public:
 
     FalList* falList() const { return falList_; }
     platform::Clip* splash() const { return splash_; }
+    bool splashShown() const { return splash_ && splash_->isVisible(); }
     const HeadBand::Parts& head() const { return head_; }
     // krediTips, falListTips, bedavaKrediTips, falTips.
     const std::array<platform::Clip*, 4>& hints() const { return hints_; }

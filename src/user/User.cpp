@@ -6,6 +6,7 @@
 #include "utils/TimeUtil.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -41,6 +42,20 @@ bool User::setServerDateTime(const QString& answer) {
         return false;
     TimeUtil::splitDateTime(answer, TODAY, CLOCK);
     return true;
+}
+
+bool User::setBalance(const QString& text) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const QString t = text.trimmed();
+    if (!decimal.match(t).hasMatch())
+        return false;
+    CREDIT = t;
+    return true;
+}
+
+void User::readBalanceAnswer(const QString& answer) {
+    setBalance(answer.section(QLatin1Char(','), 0, 0));
+    setServerDateTime(answer.section(QLatin1Char(','), 1));
 }
 
 void User::falUpdateControl() {

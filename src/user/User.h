@@ -32,6 +32,11 @@ public:
     static void listUpdateControl();
     // Sets TODAY and CLOCK from a server date-time; false (and nothing set) when it is not one.
     static bool setServerDateTime(const QString& answer);
+    // Takes a balance from a server answer; false (and CREDIT kept) unless it is a decimal
+    // number, so a page of HTML or an empty part never reaches the head band or a grant.
+    static bool setBalance(const QString& text);
+    // Reads an "updateuser" answer, the balance and the server date-time joined by ",".
+    static void readBalanceAnswer(const QString& answer);
     // The running clock in milliseconds; 0 before the register answer.
     static qint64 timeMs() { return TIME.isValid() ? TIME.toMSecsSinceEpoch() : 0; }
 

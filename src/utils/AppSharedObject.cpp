@@ -11,6 +11,9 @@
 namespace {
 struct Store {
     bool opened = false;
+    // The file is there but could not be read in this run: what it holds is unknown, so it is
+    // never written over; the values of the run stay in memory.
+    bool readOnly = false;
     QJsonObject data;
     bool lastWriteOk = true;
 };
@@ -27,9 +30,19 @@ void open() {
     s.opened = true;
     s.data = {};
     QFile f(AppSharedObject::filePath());
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        s.readOnly = true;
+        qWarning("store could not be opened; nothing is saved in this run");
+        return;
+    }
     const QByteArray raw = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        s.readOnly = true;
+        qWarning("store could not be read; nothing is saved in this run");
+        return;
+    }
     f.close();
     if (auto obj = AppSharedObject::parse(raw)) {
         s.data = *obj;
@@ -44,10 +57,14 @@ void open() {
 }
 
 bool write() {
+    if (store().readOnly)
+        return false;
     const QString path = AppSharedObject::filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered, so a full disk fails the write itself: a buffered write that fails only at
+    // commit is not caught there, and the cut-off file would replace the good one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = QJsonDocument(store().data).toJson(QJsonDocument::Compact);
     if (out.write(bytes) != bytes.size()) {
@@ -72,8 +89,13 @@ std::optional<QJsonObject> AppSharedObject::parse(const QByteArray& data) {
 }
 
 void AppSharedObject::save(const QString& key, const QJsonValue& value) {
+    save(QJsonObject{{key, value}});
+}
+
+void AppSharedObject::save(const QJsonObject& values) {
     open();
-    store().data.insert(key, value);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        store().data.insert(it.key(), it.value());
     store().lastWriteOk = write();
 }
 

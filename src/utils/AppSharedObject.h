@@ -9,7 +9,8 @@
 
 // The one persistent key-value store of the app, kept as a JSON file named after the store in
 // the app's data folder. Every save writes the whole file through an atomic replace, so a crash
-// or a full disk mid-write leaves the previous file whole.
+// or a full disk mid-write leaves the previous file whole. A file that is there but could not be
+// read is never written over: the run keeps its values in memory only.
 class AppSharedObject {
 public:
     static constexpr const char* NAME = "com.zelmora.selvira";
@@ -25,6 +26,8 @@ public:
     // Puts the value under the key and writes the store at once. A failed write is not
     // reported; the value stays in memory for the run.
     static void save(const QString& key, const QJsonValue& value);
+    // Puts several keys in one write, so no crash can leave some of them without the others.
+    static void save(const QJsonObject& values);
     // The stored value, or nothing when the key was never written.
     static std::optional<QJsonValue> load(const QString& key);
 
