@@ -43,21 +43,8 @@ struct StandinServer::Held {
     std::unique_ptr<QHttpServerResponder> responder;
 };
 
-// A client whose connection is cut before an answer sends the same request again on a new
-// connection (QNetworkAccessManager does, twice). Those repeats must fail too, or a one-shot
-// drop would turn into a slow success.
-struct StandinServer::Resend {
-    QString path;
-    QString query;
-    QByteArray body;
-    int remaining;
-    qint64 untilMs;
-};
-
 namespace {
 
-constexpr int kResendsPerDrop = 3;
-constexpr qint64 kResendWindowMs = 5000;
 const QByteArray kTextPlain = QByteArrayLiteral("text/plain; charset=utf-8");
 
 QString methodName(QHttpServerRequest::Method method) {
@@ -241,22 +228,6 @@ int StandinServer::releaseHeld(const QString& key) {
     return int(releasing.size());
 }
 
-bool StandinServer::isResendOfDropped(const RecordedRequest& record) {
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    for (auto it = resends_.begin(); it != resends_.end();) {
-        if (it->untilMs < nowMs || it->remaining <= 0) {
-            it = resends_.erase(it);
-            continue;
-        }
-        if (it->path == record.path && it->query == record.query && it->body == record.body) {
-            --it->remaining;
-            return true;
-        }
-        ++it;
-    }
-    return false;
-}
-
 QString StandinServer::serviceAnswer(const RecordedRequest& record) {
     if (record.path == kMainPath)
         return mainServiceAnswer(state_, record.fields, baseUrl());
@@ -304,15 +275,7 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
         record.fields = decodeForm(record.body);
     if (record.path == kMainPath)
         record.action = fieldValue(record.fields, u"do");
-
-    // The client's own repeat of a request we cut is not a request of the app: it fails
-    // the same way and stays out of the record.
-    if (isService && isResendOfDropped(record)) {
-        --nextSeq_;
-        ++droppedRepeats_;
-        socket->abort();
-        return true;
-    }
+    // Every request that arrives is recorded, a client's own repeat of a cut one included.
     records_.append(record);
     emit requestReceived(record);
 
@@ -360,11 +323,24 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             finish(record.seq, Outcome::ServerError, 500, fault->text);
             return true;
         case FaultKind::Drop:
-            resends_.push_back(Resend{record.path, record.query, record.body, kResendsPerDrop,
-                                      QDateTime::currentMSecsSinceEpoch() + kResendWindowMs});
             socket->abort();
             finish(record.seq, Outcome::Dropped, 0, QString());
             return true;
+        case FaultKind::DropAfterRead:
+            serviceAnswer(record);
+            socket->abort();
+            finish(record.seq, Outcome::Dropped, 0, QString());
+            return true;
+        case FaultKind::DropMidAnswer: {
+            const QByteArray body = serviceAnswer(record).toUtf8();
+            // Written by hand: the responder would send the whole answer.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + kTextPlain +
+                          "\r\nContent-Length: " + QByteArray::number(body.size() + 1) +
+                          "\r\n\r\n" + body.left(body.size() / 2));
+            socket->disconnectFromHost();
+            finish(record.seq, Outcome::Dropped, 0, QString());
+            return true;
+        }
         case FaultKind::Hold: {
             auto held = std::make_unique<Held>();
             held->record = record;

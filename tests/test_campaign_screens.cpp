@@ -181,7 +181,6 @@ TEST_F(Campaigns, OpenedBeforeAnyListArrivedFetchesUnderTheOverlay) {
         EXPECT_FALSE(h.visible("Loader"));
 
         c.fault();
-        h.advance(1); // a new no-cache stamp, as a moment later
         go("CreditStart");
         EXPECT_TRUE(h.visible("Loader"));
         EXPECT_EQ(h.app()->screenLoader->messageField()->text(),
@@ -207,7 +206,6 @@ TEST_F(Campaigns, OpenedBeforeAnyListArrivedFetchesUnderTheOverlay) {
         // The next opening asks again, for as long as no list has arrived.
         ASSERT_TRUE(h.tap("yes_btn"));
         ASSERT_TRUE(h.tap("back_btn"));
-        h.advance(1);
         open();
         EXPECT_EQ(count("campaigns"), 3);
         EXPECT_EQ(labels(), QStringList({"+10 Kredi", "+20 Kredi", "+15 Kredi", "+1 Kredi"}));

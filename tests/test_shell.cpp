@@ -141,7 +141,6 @@ TEST_F(Shell, FailedRegisterOffersRetry) {
     h.server().dropConnection("register");
     startWith(returningUser());
     EXPECT_EQ(dialogTitle(), "Bağlantı Sağlanamadı");
-    h.advance(1); // a new no-cache stamp, as a person's tap a moment later would have
     ASSERT_TRUE(h.tap("yes_btn"));
     ASSERT_TRUE(h.waitForRequests("register", 2));
     ASSERT_TRUE(h.settle());
