@@ -221,9 +221,7 @@ int StandinServer::releaseHeld(const QString& key) {
             finish(held->record.seq, Outcome::Abandoned, 0, QString());
             continue;
         }
-        const QString answer = serviceAnswer(held->record);
-        writeText(*held->responder, answer);
-        finish(held->record.seq, Outcome::Answered, 200, answer);
+        respond(held->record, *held->responder);
     }
     return int(releasing.size());
 }
@@ -281,29 +279,15 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
 
     QHttpServerResponder responder = HttpFront::responderFor(request, socket);
 
-    if (record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET")) {
-        const QString file = record.path.mid(kMediaPrefix.size());
-        std::optional<QByteArray> png;
-        if (file.endsWith(QLatin1String(".png")))
-            png = renderMedia(file.chopped(4));
-        if (png) {
-            responder.write(*png, QByteArrayLiteral("image/png"));
-            finish(record.seq, Outcome::Answered, 200,
-                   QStringLiteral("<png, %1 bytes>").arg(png->size()));
-        } else {
-            writeText(responder, QStringLiteral("not found"),
-                      QHttpServerResponder::StatusCode::NotFound);
-            finish(record.seq, Outcome::Answered, 404, QString());
-        }
-        return true;
-    }
-    if (!isService) {
+    const bool isMedia =
+        record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET");
+    if (!isService && !isMedia) {
         writeText(responder, QStringLiteral("not found"),
                   QHttpServerResponder::StatusCode::NotFound);
         finish(record.seq, Outcome::Answered, 404, QString());
         return true;
     }
-    if (record.method != QLatin1String("POST")) {
+    if (isService && record.method != QLatin1String("POST")) {
         writeText(responder, QStringLiteral("POST only"),
                   QHttpServerResponder::StatusCode::MethodNotAllowed);
         finish(record.seq, Outcome::Answered, 405, QString());
@@ -327,16 +311,17 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             finish(record.seq, Outcome::Dropped, 0, QString());
             return true;
         case FaultKind::DropAfterRead:
-            serviceAnswer(record);
+            answerOf(record);
             socket->abort();
             finish(record.seq, Outcome::Dropped, 0, QString());
             return true;
         case FaultKind::DropMidAnswer: {
-            const QByteArray body = serviceAnswer(record).toUtf8();
+            const Answer answer = answerOf(record);
             // Written by hand: the responder would send the whole answer.
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + kTextPlain +
-                          "\r\nContent-Length: " + QByteArray::number(body.size() + 1) +
-                          "\r\n\r\n" + body.left(body.size() / 2));
+            socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
+                          " OK\r\nContent-Type: " + answer.type +
+                          "\r\nContent-Length: " + QByteArray::number(answer.body.size() + 1) +
+                          "\r\n\r\n" + answer.body.left(answer.body.size() / 2));
             socket->disconnectFromHost();
             finish(record.seq, Outcome::Dropped, 0, QString());
             return true;
@@ -352,11 +337,30 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
         }
         }
     }
-
-    const QString answer = serviceAnswer(record);
-    writeText(responder, answer);
-    finish(record.seq, Outcome::Answered, 200, answer);
+    respond(record, responder);
     return true;
+}
+
+StandinServer::Answer StandinServer::answerOf(const RecordedRequest& record) {
+    if (!record.path.startsWith(kMediaPrefix))
+        return {200, kTextPlain, serviceAnswer(record).toUtf8()};
+    const QString file = record.path.mid(kMediaPrefix.size());
+    std::optional<QByteArray> png;
+    if (file.endsWith(QLatin1String(".png")))
+        png = renderMedia(file.chopped(4));
+    if (!png)
+        return {404, kTextPlain, QByteArrayLiteral("not found")};
+    return {200, QByteArrayLiteral("image/png"), *png};
+}
+
+void StandinServer::respond(const RecordedRequest& record, QHttpServerResponder& responder) {
+    const Answer answer = answerOf(record);
+    responder.write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
+    const bool picture = answer.type.startsWith("image/");
+    finish(record.seq, Outcome::Answered, answer.status,
+           picture                ? QStringLiteral("<png, %1 bytes>").arg(answer.body.size())
+           : answer.status == 404 ? QString()
+                                  : QString::fromUtf8(answer.body));
 }
 
 } // namespace standin

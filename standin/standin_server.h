@@ -17,6 +17,7 @@
 #include <vector>
 
 QT_FORWARD_DECLARE_CLASS(QHttpServerRequest)
+QT_FORWARD_DECLARE_CLASS(QHttpServerResponder)
 QT_FORWARD_DECLARE_CLASS(QTcpSocket)
 
 namespace standin {
@@ -116,7 +117,8 @@ public:
     void clearRequests() { records_.clear(); }
 
     // Faults are keyed by the main service's action ("updateuser") or by the path of the
-    // push sender and the comment service (kPushPath, kCommentPath).
+    // push sender, the comment service and a picture (kPushPath, kCommentPath,
+    // "/media/reklam.png").
     void addFault(const QString& key, FaultKind kind, Repeat repeat = Repeat::Once,
                   const QString& text = QString());
     void answerWith(const QString& key, const QString& text, Repeat repeat = Repeat::Once) {
@@ -160,7 +162,16 @@ private:
     };
     struct Held;
 
+    struct Answer {
+        int status;
+        QByteArray type;
+        QByteArray body;
+    };
+
     bool handle(const QHttpServerRequest& request, QTcpSocket* socket);
+    // The answer the request gets from the state as it is now; a service acts on it.
+    Answer answerOf(const RecordedRequest& record);
+    void respond(const RecordedRequest& record, QHttpServerResponder& responder);
     std::optional<Fault> takeFault(const QString& key);
     QString serviceAnswer(const RecordedRequest& record);
     void finish(int seq, Outcome outcome, int status, const QString& answer);

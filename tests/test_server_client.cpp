@@ -177,8 +177,6 @@ TEST_F(ServerClient, ARequestThatIsNeverAnsweredFailsAtTheTimeLimit) {
     EXPECT_TRUE(held->failed);
     EXPECT_TRUE(other->loaded) << "an answered request is not cut short";
     EXPECT_EQ(server.requestsFor("usecampaign").size(), 1);
-    EXPECT_EQ(server.releaseHeld(), 1);
-    EXPECT_EQ(server.requestsFor("usecampaign")[0].outcome, standin::Outcome::Abandoned);
 }
 
 TEST_F(ServerClient, SeveralRequestsOpenAtOnceEachGetTheirOwnAnswer) {

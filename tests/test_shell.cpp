@@ -1,5 +1,6 @@
 #include "data/Advertisement_db.h"
 #include "platform/Device.h"
+#include "screens/BannerLoader.h"
 #include "screens/Reklam.h"
 #include "screens/Welcome.h"
 #include "screens/native/Alert.h"
@@ -456,6 +457,20 @@ TEST_F(Offer, AdvertThatFailsToLoadClearsTheOffer) {
     EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
               "Görüntülenecek reklam bulunamadı.");
     EXPECT_FALSE(h.visible("BannerLoader"));
+}
+
+TEST_F(Offer, AdvertThatNeverReportsClearsTheOfferAsAnErrorWould) {
+    prepare(11, 11, 4000);
+    openCredits();
+    ASSERT_TRUE(h.tap("yes_btn"));
+    ASSERT_TRUE(h.visible("BannerLoader"));
+    h.advance(BannerLoader::WATCHDOG_MS);
+    EXPECT_EQ(Advertisement_db::BANNER_TKK, 0);
+    EXPECT_EQ(dialogTitle(), "Uyarı");
+    EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
+              "Görüntülenecek reklam bulunamadı.");
+    EXPECT_FALSE(h.visible("BannerLoader"));
+    EXPECT_EQ(User::CREDIT, "100");
 }
 
 } // namespace

@@ -213,6 +213,21 @@ TEST_F(StandinTest, HoldKeepsTheAnswerUntilReleasedAndAnswersFromTheStateThen) {
     EXPECT_EQ(server.requestsFor("updateuser")[0].answer, released.text());
 }
 
+TEST_F(StandinTest, AHeldPictureComesWhenReleased) {
+    const QString path = "/media/reklam.png";
+    server.hold(path);
+    QNetworkReply* held = network.get(QNetworkRequest(QUrl(server.baseUrl() + path)));
+    spin(200);
+    EXPECT_FALSE(held->isFinished());
+    ASSERT_EQ(server.heldCount(path), 1);
+    EXPECT_EQ(server.releaseHeld(path), 1);
+    const Reply picture = waitFor(held);
+    ASSERT_TRUE(picture.finished);
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_TRUE(picture.body.startsWith("\x89PNG"));
+    EXPECT_EQ(server.requestsTo(path)[0].outcome, Outcome::Answered);
+}
+
 TEST_F(StandinTest, StickyHoldOnAPathHoldsEveryCommentRequestInOrder) {
     server.hold(StandinServer::kCommentPath, Repeat::Always);
     QNetworkReply* first = startPost(server.commentUrl(), {{"karakter", "G111"}});
