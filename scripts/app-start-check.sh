@@ -10,8 +10,10 @@ work=$(mktemp -d)
 trap 'kill $spid 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A free port, chosen by the stand-in itself.
-"$standin" --port 0 > "$work/standin.log" 2>&1 &
+# A free port, chosen by the stand-in itself. The log exists before the first look at it: the
+# background job opens it only once it runs.
+: > "$work/standin.log"
+"$standin" --port 0 >> "$work/standin.log" 2>&1 &
 spid=$!
 for _ in $(seq 100); do
   host=$(sed -n 's|^main service: *\(http://127.0.0.1:[0-9]*\)/index.php|\1|p' "$work/standin.log")

@@ -101,6 +101,8 @@ void StartProject::onAddedToStage() {
     screenBannerClick = add(new BannerClick);
     screenShare = add(new Share);
     screenBannerLoader = add(new BannerLoader);
+    connect(screenBannerLoader, &BannerLoader::stalled, this,
+            &StartProject::interstitial_errorHandler);
     screenLoader = add(new Loader);
     screenVersiyon = add(new Versiyon);
     screenReklam = add(new Reklam);

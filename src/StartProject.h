@@ -121,6 +121,8 @@ public:
     void showAdvertising();
     void loadInterstitial();
     void showInterstitial();
+    // Also what the advert-loading overlay's watchdog runs: an advert that never came.
+    void interstitial_errorHandler();
     void rewardedLoad();
     void rewardedCreditAdd();
     void hideBanner() {}

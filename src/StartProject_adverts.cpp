@@ -137,20 +137,21 @@ void StartProject::loadInterstitial() {
 void StartProject::attachInterstitial() {
     platform::Advert* ad = _interstitial.get();
     connect(ad, &platform::Advert::loaded, this, &StartProject::showInterstitial);
-    connect(ad, &platform::Advert::error, this, [this] {
-        if (Advertisement_db::BANNER_TKK == 1) {
-            Advertisement_db::BANNER_TKK = 0;
-            Alert::show(QStringLiteral("Uyarı"),
-                        QStringLiteral("Görüntülenecek reklam bulunamadı."),
-                        QStringLiteral("Kapat"));
-        }
-        if (screenBannerLoader->isVisible())
-            showOtherAdvertising();
-    });
+    connect(ad, &platform::Advert::error, this, &StartProject::interstitial_errorHandler);
     connect(ad, &platform::Advert::opened, this, &StartProject::showOtherAdvertising);
     connect(ad, &platform::Advert::closed, this, &StartProject::showOtherAdvertising);
     connect(ad, &platform::Advert::leftApplication, this,
             &StartProject::interstitial_leftApplicationHandler);
+}
+
+void StartProject::interstitial_errorHandler() {
+    if (Advertisement_db::BANNER_TKK == 1) {
+        Advertisement_db::BANNER_TKK = 0;
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Görüntülenecek reklam bulunamadı."),
+                    QStringLiteral("Kapat"));
+    }
+    if (screenBannerLoader->isVisible())
+        showOtherAdvertising();
 }
 
 void StartProject::showInterstitial() {

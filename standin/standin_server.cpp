@@ -43,21 +43,8 @@ struct StandinServer::Held {
     std::unique_ptr<QHttpServerResponder> responder;
 };
 
-// A client whose connection is cut before an answer sends the same request again on a new
-// connection (QNetworkAccessManager does, twice). Those repeats must fail too, or a one-shot
-// drop would turn into a slow success.
-struct StandinServer::Resend {
-    QString path;
-    QString query;
-    QByteArray body;
-    int remaining;
-    qint64 untilMs;
-};
-
 namespace {
 
-constexpr int kResendsPerDrop = 3;
-constexpr qint64 kResendWindowMs = 5000;
 const QByteArray kTextPlain = QByteArrayLiteral("text/plain; charset=utf-8");
 
 QString methodName(QHttpServerRequest::Method method) {
@@ -234,27 +221,9 @@ int StandinServer::releaseHeld(const QString& key) {
             finish(held->record.seq, Outcome::Abandoned, 0, QString());
             continue;
         }
-        const QString answer = serviceAnswer(held->record);
-        writeText(*held->responder, answer);
-        finish(held->record.seq, Outcome::Answered, 200, answer);
+        respond(held->record, *held->responder);
     }
     return int(releasing.size());
-}
-
-bool StandinServer::isResendOfDropped(const RecordedRequest& record) {
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    for (auto it = resends_.begin(); it != resends_.end();) {
-        if (it->untilMs < nowMs || it->remaining <= 0) {
-            it = resends_.erase(it);
-            continue;
-        }
-        if (it->path == record.path && it->query == record.query && it->body == record.body) {
-            --it->remaining;
-            return true;
-        }
-        ++it;
-    }
-    return false;
 }
 
 QString StandinServer::serviceAnswer(const RecordedRequest& record) {
@@ -304,43 +273,21 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
         record.fields = decodeForm(record.body);
     if (record.path == kMainPath)
         record.action = fieldValue(record.fields, u"do");
-
-    // The client's own repeat of a request we cut is not a request of the app: it fails
-    // the same way and stays out of the record.
-    if (isService && isResendOfDropped(record)) {
-        --nextSeq_;
-        ++droppedRepeats_;
-        socket->abort();
-        return true;
-    }
+    // Every request that arrives is recorded, a client's own repeat of a cut one included.
     records_.append(record);
     emit requestReceived(record);
 
     QHttpServerResponder responder = HttpFront::responderFor(request, socket);
 
-    if (record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET")) {
-        const QString file = record.path.mid(kMediaPrefix.size());
-        std::optional<QByteArray> png;
-        if (file.endsWith(QLatin1String(".png")))
-            png = renderMedia(file.chopped(4));
-        if (png) {
-            responder.write(*png, QByteArrayLiteral("image/png"));
-            finish(record.seq, Outcome::Answered, 200,
-                   QStringLiteral("<png, %1 bytes>").arg(png->size()));
-        } else {
-            writeText(responder, QStringLiteral("not found"),
-                      QHttpServerResponder::StatusCode::NotFound);
-            finish(record.seq, Outcome::Answered, 404, QString());
-        }
-        return true;
-    }
-    if (!isService) {
+    const bool isMedia =
+        record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET");
+    if (!isService && !isMedia) {
         writeText(responder, QStringLiteral("not found"),
                   QHttpServerResponder::StatusCode::NotFound);
         finish(record.seq, Outcome::Answered, 404, QString());
         return true;
     }
-    if (record.method != QLatin1String("POST")) {
+    if (isService && record.method != QLatin1String("POST")) {
         writeText(responder, QStringLiteral("POST only"),
                   QHttpServerResponder::StatusCode::MethodNotAllowed);
         finish(record.seq, Outcome::Answered, 405, QString());
@@ -360,11 +307,25 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             finish(record.seq, Outcome::ServerError, 500, fault->text);
             return true;
         case FaultKind::Drop:
-            resends_.push_back(Resend{record.path, record.query, record.body, kResendsPerDrop,
-                                      QDateTime::currentMSecsSinceEpoch() + kResendWindowMs});
             socket->abort();
             finish(record.seq, Outcome::Dropped, 0, QString());
             return true;
+        case FaultKind::DropAfterRead:
+            answerOf(record);
+            socket->abort();
+            finish(record.seq, Outcome::Dropped, 0, QString());
+            return true;
+        case FaultKind::DropMidAnswer: {
+            const Answer answer = answerOf(record);
+            // Written by hand: the responder would send the whole answer.
+            socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
+                          " OK\r\nContent-Type: " + answer.type +
+                          "\r\nContent-Length: " + QByteArray::number(answer.body.size() + 1) +
+                          "\r\n\r\n" + answer.body.left(answer.body.size() / 2));
+            socket->disconnectFromHost();
+            finish(record.seq, Outcome::Dropped, 0, QString());
+            return true;
+        }
         case FaultKind::Hold: {
             auto held = std::make_unique<Held>();
             held->record = record;
@@ -376,11 +337,30 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
         }
         }
     }
-
-    const QString answer = serviceAnswer(record);
-    writeText(responder, answer);
-    finish(record.seq, Outcome::Answered, 200, answer);
+    respond(record, responder);
     return true;
+}
+
+StandinServer::Answer StandinServer::answerOf(const RecordedRequest& record) {
+    if (!record.path.startsWith(kMediaPrefix))
+        return {200, kTextPlain, serviceAnswer(record).toUtf8()};
+    const QString file = record.path.mid(kMediaPrefix.size());
+    std::optional<QByteArray> png;
+    if (file.endsWith(QLatin1String(".png")))
+        png = renderMedia(file.chopped(4));
+    if (!png)
+        return {404, kTextPlain, QByteArrayLiteral("not found")};
+    return {200, QByteArrayLiteral("image/png"), *png};
+}
+
+void StandinServer::respond(const RecordedRequest& record, QHttpServerResponder& responder) {
+    const Answer answer = answerOf(record);
+    responder.write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
+    const bool picture = answer.type.startsWith("image/");
+    finish(record.seq, Outcome::Answered, answer.status,
+           picture                ? QStringLiteral("<png, %1 bytes>").arg(answer.body.size())
+           : answer.status == 404 ? QString()
+                                  : QString::fromUtf8(answer.body));
 }
 
 } // namespace standin

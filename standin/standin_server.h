@@ -17,6 +17,7 @@
 #include <vector>
 
 QT_FORWARD_DECLARE_CLASS(QHttpServerRequest)
+QT_FORWARD_DECLARE_CLASS(QHttpServerResponder)
 QT_FORWARD_DECLARE_CLASS(QTcpSocket)
 
 namespace standin {
@@ -26,7 +27,7 @@ enum class Outcome {
     Pending,     // held, or still being handled
     Answered,    // 200 with a body
     ServerError, // 500
-    Dropped,     // the connection was cut before any answer
+    Dropped,     // the connection was cut before the whole answer
     Abandoned,   // held, and the client had gone when it was released
 };
 
@@ -53,10 +54,12 @@ struct RecordedRequest {
 };
 
 enum class FaultKind {
-    Answer,      // a given text instead of the real answer, with no effect on the state
-    ServerError, // HTTP 500, the text as its body
-    Drop,        // the connection is cut: a transport failure for the client
-    Hold,        // no answer until releaseHeld(); then the real answer
+    Answer,        // a given text instead of the real answer, with no effect on the state
+    ServerError,   // HTTP 500, the text as its body
+    Drop,          // the connection is cut before the service reads the request: no effect
+    DropAfterRead, // the service acts on the request, then the connection is cut unanswered
+    DropMidAnswer, // the service acts, the head and half the answer go out, then the cut
+    Hold,          // no answer until releaseHeld(); then the real answer
 };
 
 enum class Repeat {
@@ -112,11 +115,10 @@ public:
     QList<RecordedRequest> requestsFor(const QString& action) const;
     QList<RecordedRequest> requestsTo(const QString& path) const;
     void clearRequests() { records_.clear(); }
-    // Repeats the client's HTTP stack sent of requests whose connection was dropped.
-    int droppedRepeats() const { return droppedRepeats_; }
 
     // Faults are keyed by the main service's action ("updateuser") or by the path of the
-    // push sender and the comment service (kPushPath, kCommentPath).
+    // push sender, the comment service and a picture (kPushPath, kCommentPath,
+    // "/media/reklam.png").
     void addFault(const QString& key, FaultKind kind, Repeat repeat = Repeat::Once,
                   const QString& text = QString());
     void answerWith(const QString& key, const QString& text, Repeat repeat = Repeat::Once) {
@@ -125,8 +127,9 @@ public:
     void failWith500(const QString& key, Repeat repeat = Repeat::Once) {
         addFault(key, FaultKind::ServerError, repeat);
     }
-    void dropConnection(const QString& key, Repeat repeat = Repeat::Once) {
-        addFault(key, FaultKind::Drop, repeat);
+    void dropConnection(const QString& key, Repeat repeat = Repeat::Once,
+                        FaultKind where = FaultKind::Drop) {
+        addFault(key, where, repeat);
     }
     void hold(const QString& key, Repeat repeat = Repeat::Once) {
         addFault(key, FaultKind::Hold, repeat);
@@ -158,11 +161,18 @@ private:
         std::optional<Fault> always;
     };
     struct Held;
-    struct Resend;
+
+    struct Answer {
+        int status;
+        QByteArray type;
+        QByteArray body;
+    };
 
     bool handle(const QHttpServerRequest& request, QTcpSocket* socket);
+    // The answer the request gets from the state as it is now; a service acts on it.
+    Answer answerOf(const RecordedRequest& record);
+    void respond(const RecordedRequest& record, QHttpServerResponder& responder);
     std::optional<Fault> takeFault(const QString& key);
-    bool isResendOfDropped(const RecordedRequest& record);
     QString serviceAnswer(const RecordedRequest& record);
     void finish(int seq, Outcome outcome, int status, const QString& answer);
 
@@ -174,8 +184,6 @@ private:
     int nextSeq_ = 1;
     QMap<QString, Faults> faults_;
     std::vector<std::unique_ptr<Held>> held_;
-    std::vector<Resend> resends_;
-    int droppedRepeats_ = 0;
     QStringList commentScript_;
 };
 

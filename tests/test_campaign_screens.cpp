@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -163,11 +164,19 @@ TEST_F(Campaigns, OpenedBeforeAnyListArrivedFetchesUnderTheOverlay) {
         bool maintenance = false;
     };
     auto& server = h.server();
+    std::optional<testing_support::ShortTransferLimit> limit;
     const QList<Case> cases = {
         {"rows", [] {}, {"+10 Kredi", "+20 Kredi", "+15 Kredi", "+1 Kredi"}},
         {"no campaigns", [&] { server.answerWith("campaigns", "r=e"); }, {"+1 Kredi"}},
         {"dropped", [&] { server.dropConnection("campaigns"); }, {}, true},
         {"server error", [&] { server.failWith500("campaigns"); }, {}, true},
+        {"never answered",
+         [&] {
+             server.hold("campaigns");
+             limit.emplace();
+         },
+         {},
+         true},
         {"maintenance", [&] { server.answerWith("campaigns", "r=x"); }, {}, false, true},
     };
     for (const auto& c : cases) {
@@ -181,13 +190,13 @@ TEST_F(Campaigns, OpenedBeforeAnyListArrivedFetchesUnderTheOverlay) {
         EXPECT_FALSE(h.visible("Loader"));
 
         c.fault();
-        h.advance(1); // a new no-cache stamp, as a moment later
         go("CreditStart");
         EXPECT_TRUE(h.visible("Loader"));
         EXPECT_EQ(h.app()->screenLoader->messageField()->text(),
                   "Liste yükleniyor\nLütfen bekleyiniz.");
         EXPECT_FALSE(screen()->list()->isVisible());
         ASSERT_TRUE(h.settle());
+        limit.reset();
         EXPECT_EQ(count("campaigns"), 2);
         EXPECT_FALSE(h.visible("Loader"));
         EXPECT_EQ(h.visible("Bakim"), c.maintenance);
@@ -207,7 +216,6 @@ TEST_F(Campaigns, OpenedBeforeAnyListArrivedFetchesUnderTheOverlay) {
         // The next opening asks again, for as long as no list has arrived.
         ASSERT_TRUE(h.tap("yes_btn"));
         ASSERT_TRUE(h.tap("back_btn"));
-        h.advance(1);
         open();
         EXPECT_EQ(count("campaigns"), 3);
         EXPECT_EQ(labels(), QStringList({"+10 Kredi", "+20 Kredi", "+15 Kredi", "+1 Kredi"}));
@@ -481,24 +489,32 @@ TEST_F(Campaigns, UseNotConfirmed) {
         bool maintenance;
     };
     auto& server = h.server();
+    std::optional<testing_support::ShortTransferLimit> limit;
     const QList<Case> cases = {
         {"refused", [&] { server.answerWith("usecampaign", "r=u"); }, false},
         {"odd answer", [&] { server.answerWith("usecampaign", ""); }, false},
         {"dropped", [&] { server.dropConnection("usecampaign"); }, false},
         {"server error", [&] { server.failWith500("usecampaign"); }, false},
+        {"never answered",
+         [&] {
+             server.hold("usecampaign");
+             limit.emplace();
+         },
+         false},
         {"maintenance", [&] { server.answerWith("usecampaign", "r=x"); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A minute on, so no request repeats an earlier case's no-cache stamp: the stand-in
-        // would take it for the client resending the dropped one and drop it too.
-        h.clock().jump(60001);
         start();
         open();
         openPage(1);
         c.fault();
+        const int uses = count("usecampaign");
         ASSERT_TRUE(h.tap("indir_mc"));
+        EXPECT_TRUE(h.visible("Loader"));
         ASSERT_TRUE(h.settle());
+        limit.reset();
+        EXPECT_EQ(count("usecampaign"), uses + 1) << "sent once";
         EXPECT_EQ(User::CREDIT, "300");
         EXPECT_EQ(GeneralSettings::KAMPANYA_CREDIT, 0);
         EXPECT_TRUE(h.openedLinks().isEmpty());
@@ -667,6 +683,24 @@ TEST_F(Campaigns, PageWithoutItsPicture) {
     open();
     openPage(1);
     EXPECT_EQ(h.server().requestsTo(path).size(), 2);
+}
+
+TEST_F(Campaigns, PictureThatNeverArrivesLeavesTheCloseButton) {
+    start();
+    open();
+    testing_support::ShortTransferLimit limit;
+    h.server().hold("/media/kampanya-davet.png");
+    ASSERT_TRUE(tapRow(0));
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        h.clock().advance(platform::Stage::FRAME_MS);
+        return shown("kapat_mc");
+    }));
+    EXPECT_FALSE(shown("indir_mc"));
+    EXPECT_EQ(page()->infoField()->text(),
+              "Kampanya resmi yüklenemedi.\n\nLütfen daha sonra tekrar dene.");
+    EXPECT_EQ(h.server().requestsTo("/media/kampanya-davet.png").size(), 1);
+    ASSERT_TRUE(h.tap("kapat_mc"));
+    EXPECT_TRUE(h.visible("Kampanya"));
 }
 
 // Screenshots of the finished screens at the design size and at a large phone.

@@ -75,10 +75,17 @@ TEST_F(Road, FirstStartThenADailyReadingSentWaitedForAndRead) {
     const auto falgonder = h.server().requestsFor("falgonder");
     ASSERT_EQ(falgonder.size(), 1);
     EXPECT_EQ(falgonder[0].value(u"type"), "0");
+    // The drawn card never leaves the device: neither its code nor its name is a field's value.
+    // Whole values are compared: a code of one or two digits may well turn up inside a stamp or
+    // an id, and a short name such as "Ay" inside a word.
+    const QString code = r.value("cardList").toString();
+    const QString name = Card::name(code.toInt());
+    ASSERT_FALSE(name.isEmpty());
     for (const auto& req : h.server().requests()) {
-        for (const auto& f : req.fields)
-            EXPECT_FALSE(f.second.contains(r.value("cardList").toString()))
-                << "the drawn cards never leave the device: " << f.first.toStdString();
+        for (const auto& f : req.fields) {
+            EXPECT_NE(f.second, code) << f.first.toStdString();
+            EXPECT_NE(f.second, name) << f.first.toStdString();
+        }
     }
 
     ASSERT_TRUE(h.tap("cardSendSuccessClose_btn"));

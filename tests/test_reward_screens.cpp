@@ -526,6 +526,30 @@ TEST_F(CountdownScreen, WaitingOverlayCoversTheScreensUntilTheAdvertSettles) {
     }
 }
 
+TEST_F(CountdownScreen, WaitingOverlayGivesUpOnAnAdvertThatNeverReports) {
+    startAtCampaigns();
+    go("BannerStart");
+    ASSERT_TRUE(h.visible("BannerLoader"));
+    h.advance(BannerLoader::WATCHDOG_MS - 250);
+    EXPECT_TRUE(h.visible("BannerLoader"));
+    h.advance(250);
+    EXPECT_FALSE(h.visible("BannerLoader"));
+    EXPECT_FALSE(h.visible("AlertDialog")) << "silent, as an advert error without an offer";
+    ASSERT_TRUE(h.tap("back_btn"));
+    EXPECT_FALSE(h.visible("Banner"));
+
+    // An advert that did report stops the watchdog; a later showing gets its full time again.
+    go("BannerStart");
+    h.advance(BannerLoader::WATCHDOG_MS / 2);
+    h.ads().interstitialsMade.last()->close();
+    EXPECT_FALSE(h.visible("BannerLoader"));
+    go("BannerStart");
+    h.advance(BannerLoader::WATCHDOG_MS - 250);
+    EXPECT_TRUE(h.visible("BannerLoader"));
+    h.advance(250);
+    EXPECT_FALSE(h.visible("BannerLoader"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The server's own advert
 
@@ -649,6 +673,19 @@ TEST_F(OwnAdvert, PictureThatFailsClosesTheAdvert) {
     backHome();
     ASSERT_TRUE(h.visible("Reklam"));
     ASSERT_TRUE(framesUntil([&] { return !h.visible("Reklam"); }));
+    EXPECT_TRUE(Advertisement_db::MY_ADS_IMG.isEmpty());
+    EXPECT_TRUE(h.openedLinks().isEmpty());
+    EXPECT_TRUE(h.visible("Welcome"));
+}
+
+TEST_F(OwnAdvert, PictureThatNeverArrivesClosesTheAdvertAtTheTimeLimit) {
+    startWithAdvert("https://example.com/selvira/reklam");
+    testing_support::ShortTransferLimit limit;
+    h.server().hold("/media/reklam.png");
+    backHome();
+    ASSERT_TRUE(h.visible("Reklam"));
+    ASSERT_TRUE(framesUntil([&] { return !h.visible("Reklam"); }));
+    EXPECT_EQ(h.server().requestsTo("/media/reklam.png").size(), 1);
     EXPECT_TRUE(Advertisement_db::MY_ADS_IMG.isEmpty());
     EXPECT_TRUE(h.openedLinks().isEmpty());
     EXPECT_TRUE(h.visible("Welcome"));

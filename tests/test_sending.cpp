@@ -489,6 +489,28 @@ TEST(Sending, FailedRegistrationTakesNothingAndTakesTheCommentBack) {
     }
 }
 
+TEST(Sending, DateTimeAnswerWithSurroundingBlanksRegistersTheReading) {
+    for (const char* answer :
+         {"2027-01-01 10:00:00\n", "2027-01-01 10:00:00\r\n", " \t2027-01-01 10:00:00 "}) {
+        SCOPED_TRACE(answer);
+        Rig rig(300);
+        ASSERT_TRUE(rig.ready());
+        rig.h.server().answerWith("falgonder", answer);
+        rig.send(kPaidDaily);
+        ASSERT_TRUE(rig.h.settle());
+        ASSERT_EQ(rig.h.server().requestsFor("falgonder").size(), 1);
+        EXPECT_EQ(rig.frame(), 1);
+        EXPECT_EQ(User::TODAY, "2027-01-01");
+        EXPECT_EQ(User::CLOCK, "10:00:00");
+        EXPECT_EQ(User::CREDIT, QString::number(300 - kPaidDaily.cost));
+        const QJsonArray stored = rig.stored();
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0].toObject()["startTime"].toInteger(),
+                  serverMoment("2027-01-01 10:00:00"));
+        EXPECT_EQ(rig.h.server().requestsTo(StandinServer::kPushPath).size(), 1);
+    }
+}
+
 TEST(Sending, BalanceTestAndTheShortBalanceQuestion) {
     struct Case {
         const char* answer; // of getcredit

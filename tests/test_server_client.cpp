@@ -11,6 +11,8 @@
 
 namespace {
 
+using standin::FaultKind;
+using standin::StandinServer;
 using testing_support::waitUntil;
 
 struct ServerClient : ::testing::Test {
@@ -110,6 +112,71 @@ TEST_F(ServerClient, FailuresRaiseDataError) {
     EXPECT_TRUE(error500->failed) << "an error page is not an answer";
     EXPECT_TRUE(dropped->failed);
     EXPECT_TRUE(badLink->failed);
+}
+
+TEST_F(ServerClient, ACutConnectionFailsAndTheRequestLeavesOnce) {
+    struct Cut {
+        const char* name;
+        FaultKind kind;
+    };
+    const Cut cuts[] = {{"before the server reads it", FaultKind::Drop},
+                        {"after the server acted", FaultKind::DropAfterRead},
+                        {"halfway through the answer", FaultKind::DropMidAnswer}};
+    struct Call {
+        QString key; // the action, or the path outside the main service
+        QString url;
+        PhpData::Pairs pairs;
+    };
+    const QList<Call> calls = {
+        {"register",
+         server.mainUrl(),
+         {{"do", "register"}, {"deviceid", "d"}, {"version", "1.0.0"}, {"platform", "ios"}}},
+        {"falgonder",
+         server.mainUrl(),
+         {{"do", "falgonder"}, {"type", "1"}, {"deviceid", "d"}, {"credit", "30"}, {"fallar", ""}}},
+        {"updatecredit",
+         server.mainUrl(),
+         {{"do", "updatecredit"}, {"deviceid", "d"}, {"credit", "5"}}},
+        {"usecampaign",
+         server.mainUrl(),
+         {{"do", "usecampaign"}, {"deviceid", "d"}, {"cid", "1"}, {"credit", "10"}}},
+        {StandinServer::kPushPath,
+         server.pushUrl(),
+         {{"title", "Selvira"}, {"msg", "m"}, {"player_id", "p"}, {"ttl", "240"}}},
+        {StandinServer::kCommentPath, server.commentUrl(), {{"karakter", "G111"}}},
+    };
+    for (const Cut& cut : cuts) {
+        for (const Call& call : calls) {
+            SCOPED_TRACE(call.key.toStdString() + ", cut " + cut.name);
+            server.clearRequests();
+            server.dropConnection(call.key, standin::Repeat::Once, cut.kind);
+            auto out = send(call.url, call.pairs);
+            ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+            EXPECT_TRUE(out->failed);
+            // Room for a repeat to arrive, were one on its way.
+            waitUntil([] { return false; }, 200);
+            const auto recorded = call.key.startsWith('/') ? server.requestsTo(call.key)
+                                                           : server.requestsFor(call.key);
+            ASSERT_EQ(recorded.size(), 1);
+            EXPECT_EQ(recorded[0].outcome, standin::Outcome::Dropped);
+        }
+    }
+    // A request after a cut one is served as usual.
+    auto next = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+    ASSERT_TRUE(waitUntil([&] { return next->done(); }));
+    EXPECT_TRUE(next->loaded);
+}
+
+TEST_F(ServerClient, ARequestThatIsNeverAnsweredFailsAtTheTimeLimit) {
+    testing_support::ShortTransferLimit limit(300);
+    server.hold("usecampaign");
+    auto held = send(server.mainUrl(),
+                     {{"do", "usecampaign"}, {"deviceid", "d"}, {"cid", "1"}, {"credit", "10"}});
+    auto other = send(server.mainUrl(), {{"do", "updatetime"}});
+    ASSERT_TRUE(waitUntil([&] { return held->done() && other->done(); }));
+    EXPECT_TRUE(held->failed);
+    EXPECT_TRUE(other->loaded) << "an answered request is not cut short";
+    EXPECT_EQ(server.requestsFor("usecampaign").size(), 1);
 }
 
 TEST_F(ServerClient, SeveralRequestsOpenAtOnceEachGetTheirOwnAnswer) {

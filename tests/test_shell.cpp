@@ -2,6 +2,7 @@
 #include "data/Profile_db.h"
 #include "platform/Device.h"
 #include "screens/Banner.h"
+#include "screens/BannerLoader.h"
 #include "screens/Reklam.h"
 #include "screens/Welcome.h"
 #include "screens/native/Alert.h"
@@ -226,7 +227,6 @@ TEST_F(Shell, FailedRegisterOffersRetry) {
     h.server().dropConnection("register");
     startWith(returningUser());
     EXPECT_EQ(dialogTitle(), "Bağlantı Sağlanamadı");
-    h.advance(1); // a new no-cache stamp, as a person's tap a moment later would have
     ASSERT_TRUE(h.tap("yes_btn"));
     ASSERT_TRUE(h.waitForRequests("register", 2));
     ASSERT_TRUE(h.settle());
@@ -542,6 +542,20 @@ TEST_F(Offer, AdvertThatFailsToLoadClearsTheOffer) {
     EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
               "Görüntülenecek reklam bulunamadı.");
     EXPECT_FALSE(h.visible("BannerLoader"));
+}
+
+TEST_F(Offer, AdvertThatNeverReportsClearsTheOfferAsAnErrorWould) {
+    prepare(11, 11, 4000);
+    openCredits();
+    ASSERT_TRUE(h.tap("yes_btn"));
+    ASSERT_TRUE(h.visible("BannerLoader"));
+    h.advance(BannerLoader::WATCHDOG_MS);
+    EXPECT_EQ(Advertisement_db::BANNER_TKK, 0);
+    EXPECT_EQ(dialogTitle(), "Uyarı");
+    EXPECT_EQ(h.app()->screenAlertDialog->messageField()->text(),
+              "Görüntülenecek reklam bulunamadı.");
+    EXPECT_FALSE(h.visible("BannerLoader"));
+    EXPECT_EQ(User::CREDIT, "100");
 }
 
 } // namespace

@@ -2,7 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
+
+// Runs a test in another time zone and puts the previous one back.
+class InZone {
+public:
+    explicit InZone(const char* zone)
+        : before_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~InZone() {
+        if (had_)
+            qputenv("TZ", before_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray before_;
+    bool had_;
+};
+
+QDateTime utc(const char* iso) {
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
+}
 
 TEST(TimeUtil, DateControlCountsCalendarDays) {
     struct Case {
@@ -46,10 +73,65 @@ TEST(TimeUtil, MomentCarriesOverflowingParts) {
 }
 
 TEST(TimeUtil, ServerDateTimeForm) {
-    EXPECT_TRUE(TimeUtil::isServerDateTime("2027-01-01 12:00:00"));
-    for (const char* bad : {"", "r=x", "2027-01-01", "2027-01-01T12:00:00", "2027-13-01 12:00:00",
-                            "2027-01-01 12:00", " 2027-01-01 12:00:00", "2027-01-01 25:00:00"})
+    // Blanks, tabs, CR and LF around the date-time are dropped; nothing else is.
+    for (const char* good :
+         {"2027-01-01 12:00:00", "2027-01-01 12:00:00\n", "2027-01-01 12:00:00\r\n",
+          " 2027-01-01 12:00:00", "\t2027-01-01 12:00:00 ", "\r\n 2027-01-01 12:00:00\n\n"}) {
+        EXPECT_TRUE(TimeUtil::isServerDateTime(good)) << good;
+        QString date;
+        QString time;
+        ASSERT_TRUE(TimeUtil::splitDateTime(good, date, time)) << good;
+        EXPECT_EQ(date, "2027-01-01");
+        EXPECT_EQ(time, "12:00:00");
+    }
+    for (const char* bad :
+         {"", "\n", "r=x", "2027-01-01", "2027-01-01T12:00:00", "2027-13-01 12:00:00",
+          "2027-01-01 12:00", "2027-01-01 25:00:00", "2027-01-01  12:00:00", "2027-01-01\t12:00:00",
+          "2027-01-01\n12:00:00", "2027-01-01 12:00:00\v", "\f2027-01-01 12:00:00",
+          "2027-01-01 12:00:00\n0", "2027-01-01 12:00:00x"})
         EXPECT_FALSE(TimeUtil::isServerDateTime(bad)) << bad;
+    EXPECT_FALSE(TimeUtil::isServerDateTime(QStringLiteral("2027-01-01 12:00:00\u00a0")));
+}
+
+TEST(TimeUtil, MomentIsTheLocalWallClockInEveryZone) {
+    struct Case {
+        const char* zone;
+        const char* date;
+        const char* time;
+        const char* expected; // the instant, with its offset
+    };
+    const Case cases[] = {
+        // Local midnight does not exist that day: the clocks go from 23:59:59 to 01:00.
+        {"America/Santiago", "2024-09-08", "00:00:00", "2024-09-08T01:00:00-03:00"},
+        {"America/Santiago", "2024-09-08", "00:30:00", "2024-09-08T01:30:00-03:00"},
+        {"America/Santiago", "2024-09-08", "12:00:00", "2024-09-08T12:00:00-03:00"},
+        {"America/Santiago", "2024-09-07", "23:59:59", "2024-09-07T23:59:59-04:00"},
+        // Summer time starts at 02:00: an hour of the day is missing.
+        {"Europe/Berlin", "2025-03-30", "12:00:00", "2025-03-30T12:00:00+02:00"},
+        {"Europe/Berlin", "2025-03-30", "01:59:59", "2025-03-30T01:59:59+01:00"},
+        {"Europe/Berlin", "2025-03-30", "02:30:00", "2025-03-30T03:30:00+02:00"},
+        {"Europe/Berlin", "2025-10-26", "12:00:00", "2025-10-26T12:00:00+01:00"},
+        {"Europe/Berlin", "2025-03-29", "24:00:00", "2025-03-30T00:00:00+01:00"},
+        {"Europe/Berlin", "2025-03-30", "10:60:00", "2025-03-30T11:00:00+02:00"},
+        {"Europe/Istanbul", "2025-03-30", "12:00:00", "2025-03-30T12:00:00+03:00"},
+        {"Europe/Istanbul", "2027-01-01", "00:00:00", "2027-01-01T00:00:00+03:00"},
+        {"Europe/Istanbul", "2016-03-27", "12:00:00", "2016-03-27T12:00:00+03:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.date + " " + c.time);
+        InZone zone(c.zone);
+        const QDateTime m = TimeUtil::moment(c.date, c.time);
+        ASSERT_TRUE(m.isValid());
+        EXPECT_EQ(m.toUTC(), utc(c.expected)) << m.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(TimeUtil::momentMs(c.date, c.time), utc(c.expected).toMSecsSinceEpoch());
+    }
+}
+
+TEST(TimeUtil, SecondsAcrossAClockChangeAreRealSeconds) {
+    InZone zone("America/Santiago");
+    EXPECT_EQ(TimeUtil::kalanSaniye("2024-09-07", "2024-09-08", "23:00:00", "12:00:00"), 12 * 3600);
+    InZone berlin("Europe/Berlin");
+    EXPECT_EQ(TimeUtil::kalanSaniye("2025-03-30", "2025-03-30", "00:00:00", "12:00:00"), 11 * 3600);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ void RemoteImage::load(const QString& text) {
         return;
     }
     QNetworkRequest req(url);
+    req.setTransferTimeout(transferTimeoutMs);
     reply_ = network().get(req);
     connect(reply_, &QNetworkReply::finished, this, [this, reply = reply_.data()] {
         reply->deleteLater();

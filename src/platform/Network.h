@@ -8,13 +8,18 @@
 
 namespace platform {
 
+// How long a request or a picture may go without any traffic before it fails, in ms, so that
+// no wait is endless. Tests shorten it.
+inline int transferTimeoutMs = 30000;
+
 // The one network access manager of the app.
 QNetworkAccessManager& network();
 // Drops the manager and every request still open on it (tests, between cases).
 void resetNetwork();
 
 // A picture holder that loads a remote picture (http or https only). It has no size until the
-// picture has arrived, which is how callers notice the arrival.
+// picture has arrived, which is how callers notice the arrival; a picture that stops arriving
+// for the transfer time limit is an ioError.
 class RemoteImage : public DisplayObject {
     Q_OBJECT
 public:

@@ -8,6 +8,22 @@
 
 BannerLoader::BannerLoader() {
     setName(QStringLiteral("BannerLoader"));
+    watchdog_ = new platform::Timer(WATCHDOG_MS, 1, this);
+    connect(watchdog_, &platform::Timer::timerComplete, this, [this] {
+        if (isVisible())
+            emit stalled();
+    });
+}
+
+void BannerLoader::initialize() {
+    platform::Layer::initialize();
+    watchdog_->reset();
+    watchdog_->start();
+}
+
+void BannerLoader::disposeTemporarily() {
+    watchdog_->stop();
+    platform::Layer::disposeTemporarily();
 }
 
 void BannerLoader::build() {

@@ -34,11 +34,20 @@ QDateTime TimeUtil::moment(const QString& date, const QString& time) {
     double t[3];
     if (!parts(date, QLatin1Char('-'), d) || !parts(time, QLatin1Char(':'), t))
         return {};
-    const QDate day = calendarDate(d);
+    QDate day = calendarDate(d);
     if (!day.isValid())
         return {};
-    const QDateTime midnight(day, QTime(0, 0), Qt::LocalTime);
-    return midnight.addSecs(qint64(t[0]) * 3600 + qint64(t[1]) * 60 + qint64(t[2]));
+    // Carry the time over on the wall clock, not in elapsed seconds: local midnight is
+    // skipped on some days, and an hour is missing or doubled on others.
+    const qint64 total = qint64(t[0]) * 3600 + qint64(t[1]) * 60 + qint64(t[2]);
+    const qint64 days = total >= 0 ? total / 86400 : -((-total + 86399) / 86400);
+    day = day.addDays(days);
+    const QTime ofDay = QTime::fromMSecsSinceStartOfDay(int(total - days * 86400) * 1000);
+    const QDateTime local(day, ofDay, Qt::LocalTime);
+    if (local.isValid() || !day.isValid())
+        return local;
+    // A time in a skipped hour: Qt still knows the moment, moved forward by the gap.
+    return QDateTime::fromMSecsSinceEpoch(local.toMSecsSinceEpoch(), Qt::LocalTime);
 }
 
 std::optional<qint64> TimeUtil::momentMs(const QString& date, const QString& time) {
@@ -80,7 +89,22 @@ bool TimeUtil::freeTimeControl(const QString& last, const QString& now, double s
     return std::floor(diff) >= seconds;
 }
 
-bool TimeUtil::splitDateTime(const QString& text, QString& date, QString& time) {
+QString TimeUtil::trimBlanks(const QString& text) {
+    auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}
+
+bool TimeUtil::splitDateTime(const QString& answer, QString& date, QString& time) {
+    const QString text = trimBlanks(answer);
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return false;
@@ -89,7 +113,8 @@ bool TimeUtil::splitDateTime(const QString& text, QString& date, QString& time) 
     return true;
 }
 
-bool TimeUtil::isServerDateTime(const QString& text) {
+bool TimeUtil::isServerDateTime(const QString& answer) {
+    const QString text = trimBlanks(answer);
     static const QRegularExpression re(
         QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
     if (!re.match(text).hasMatch())

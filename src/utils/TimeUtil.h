@@ -18,11 +18,14 @@ public:
     static bool freeTimeControl(const QString& last, const QString& now, double seconds);
 
     // The moment of a YYYY-MM-DD date and HH:MM:SS time in local time; each part is read as a
-    // number and overflowing parts carry over as a calendar does. Invalid when a part is not a
-    // number or a part is missing.
+    // number and overflowing parts carry over as a calendar does. A time in a skipped hour moves
+    // forward by the gap. Invalid when a part is not a number or a part is missing.
     static QDateTime moment(const QString& date, const QString& time);
     // The same moment in milliseconds since 1970, or nullopt.
     static std::optional<qint64> momentMs(const QString& date, const QString& time);
+    // Server scripts often end an answer with a line break: blanks, tabs, CR and LF around a
+    // date-time are not part of it. Both readers below drop them first.
+    static QString trimBlanks(const QString& text);
     // Splits "YYYY-MM-DD HH:MM:SS" at its first blank; false when there is none.
     static bool splitDateTime(const QString& text, QString& date, QString& time);
     // Whether a text is exactly a server date-time, YYYY-MM-DD HH:MM:SS.

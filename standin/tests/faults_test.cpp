@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace standin::testing {
@@ -54,7 +55,6 @@ TEST_P(FaultKindTest, AppliesOnceOrAlways) {
         EXPECT_EQ(second.error, c.firstError);
         EXPECT_EQ(second.text(), c.firstBody);
     }
-    // The client's own retries after a cut connection are not requests of the app.
     EXPECT_EQ(server.requestsFor("updateuser").size(), 2);
     // Another action is untouched.
     EXPECT_EQ(main({{"do", "getcredit"}, {"deviceid", "abc"}}).text(), "42");
@@ -67,12 +67,99 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"AnswerAlways", FaultKind::Answer, Repeat::Always, "",
                                 QNetworkReply::NoError, 200, "", false},
                       FaultCase{"ServerErrorOnce", FaultKind::ServerError, Repeat::Once, "oops",
-                                QNetworkReply::InternalServerError, 500, "oops", true},
-                      FaultCase{"DropOnce", FaultKind::Drop, Repeat::Once, "",
-                                QNetworkReply::RemoteHostClosedError, 0, "", true},
-                      FaultCase{"DropAlways", FaultKind::Drop, Repeat::Always, "",
-                                QNetworkReply::RemoteHostClosedError, 0, "", false}),
+                                QNetworkReply::InternalServerError, 500, "oops", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One post written by hand over a socket of its own, so that no HTTP stack sends it again:
+// what came back before the server closed the connection.
+struct RawExchange {
+    bool closed = false;
+    QByteArray received;
+};
+
+RawExchange rawPost(quint16 port, const Fields& fields) {
+    RawExchange out;
+    QTcpSocket socket;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { out.received += socket.readAll(); });
+    QSignalSpy gone(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    const QByteArray body = encodeForm(fields);
+    socket.write("POST /index.php?v=1 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    out.closed = gone.wait(5000);
+    out.received += socket.readAll();
+    return out;
+}
+
+TEST_F(StandinTest, CutsTheConnectionAtEachPointAndRecordsTheRequestOnce) {
+    struct Case {
+        const char* name;
+        FaultKind kind;
+        bool acted;      // the service took the request in
+        bool partAnswer; // the head and part of the body went out
+    };
+    const Case cases[] = {
+        {"before the service reads it", FaultKind::Drop, false, false},
+        {"after the service acted", FaultKind::DropAfterRead, true, false},
+        {"halfway through the answer", FaultKind::DropMidAnswer, true, true},
+    };
+    const Fields grant = {{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.resetState();
+        server.clearRequests();
+        server.dropConnection("updatecredit", Repeat::Once, c.kind);
+
+        const RawExchange cut = rawPost(server.port(), grant);
+        EXPECT_TRUE(cut.closed);
+        if (c.partAnswer) {
+            EXPECT_TRUE(cut.received.startsWith("HTTP/1.1 200 OK\r\n")) << cut.received.data();
+            const qsizetype head = cut.received.indexOf("\r\n\r\n");
+            ASSERT_GT(head, 0);
+            const QByteArray length = "Content-Length: ";
+            const qsizetype at = cut.received.indexOf(length);
+            ASSERT_GT(at, 0);
+            const int promised = cut.received.mid(at + length.size()).split('\r').first().toInt();
+            EXPECT_LT(cut.received.size() - head - 4, promised) << "the answer stops short";
+        } else {
+            EXPECT_TRUE(cut.received.isEmpty()) << cut.received.data();
+        }
+        EXPECT_EQ(server.state().device("abc").balance, c.acted ? 305 : 300);
+        const auto recorded = server.requestsFor("updatecredit");
+        ASSERT_EQ(recorded.size(), 1);
+        EXPECT_EQ(recorded[0].outcome, Outcome::Dropped);
+        EXPECT_EQ(recorded[0].value(u"credit"), "5");
+
+        // A one-shot cut: the next request is served.
+        EXPECT_EQ(main(grant).error, QNetworkReply::NoError);
+        EXPECT_EQ(server.requestsFor("updatecredit").size(), 2);
+    }
+}
+
+TEST_F(StandinTest, AClientThatSendsACutRequestAgainIsSeenSendingItTwice) {
+    // A plain Qt client repeats a post whose connection closed before any answer; the
+    // stand-in serves the repeat and records both, so a test sees the double grant.
+    server.dropConnection("updatecredit", Repeat::Once, FaultKind::DropAfterRead);
+    const Reply reply = main({{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}});
+    const auto recorded = server.requestsFor("updatecredit");
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_EQ(recorded[0].body, recorded[1].body);
+    EXPECT_EQ(recorded[0].outcome, Outcome::Dropped);
+    EXPECT_EQ(recorded[1].outcome, Outcome::Answered);
+    EXPECT_EQ(reply.error, QNetworkReply::NoError);
+    EXPECT_EQ(server.state().device("abc").balance, 310);
+}
+
+TEST_F(StandinTest, AStickyCutCutsEveryRequestOfItsKey) {
+    server.dropConnection("getcredit", Repeat::Always);
+    const Fields form = {{"do", "getcredit"}, {"deviceid", "abc"}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(rawPost(server.port(), form).closed);
+    }
+    EXPECT_EQ(server.requestsFor("getcredit").size(), 2);
+    EXPECT_EQ(main({{"do", "updatetime"}}).error, QNetworkReply::NoError);
+}
 
 TEST_F(StandinTest, OnceFaultsQueueBeforeTheStickyOne) {
     server.answerWith("getcredit", "first");
@@ -124,6 +211,21 @@ TEST_F(StandinTest, HoldKeepsTheAnswerUntilReleasedAndAnswersFromTheStateThen) {
     EXPECT_EQ(server.heldCount(), 0);
     EXPECT_EQ(server.requestsFor("updateuser")[0].outcome, Outcome::Answered);
     EXPECT_EQ(server.requestsFor("updateuser")[0].answer, released.text());
+}
+
+TEST_F(StandinTest, AHeldPictureComesWhenReleased) {
+    const QString path = "/media/reklam.png";
+    server.hold(path);
+    QNetworkReply* held = network.get(QNetworkRequest(QUrl(server.baseUrl() + path)));
+    spin(200);
+    EXPECT_FALSE(held->isFinished());
+    ASSERT_EQ(server.heldCount(path), 1);
+    EXPECT_EQ(server.releaseHeld(path), 1);
+    const Reply picture = waitFor(held);
+    ASSERT_TRUE(picture.finished);
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_TRUE(picture.body.startsWith("\x89PNG"));
+    EXPECT_EQ(server.requestsTo(path)[0].outcome, Outcome::Answered);
 }
 
 TEST_F(StandinTest, StickyHoldOnAPathHoldsEveryCommentRequestInOrder) {

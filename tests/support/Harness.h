@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Network.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
 
@@ -36,6 +37,19 @@ void drag(platform::Stage& stage, platform::ManualClock& clock, QPointF from, QP
 // Spins the event loop (network answers) until the predicate holds or the wall-clock time runs
 // out; time on the manual clock does not move.
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
+
+// Shortens the transfer time limit of every request and picture for one test, so that a held
+// request fails within a test's patience.
+class ShortTransferLimit {
+public:
+    explicit ShortTransferLimit(int ms = 300) : before_(platform::transferTimeoutMs) {
+        platform::transferTimeoutMs = ms;
+    }
+    ~ShortTransferLimit() { platform::transferTimeoutMs = before_; }
+
+private:
+    int before_;
+};
 
 // Renders the stage and writes it under the screenshots folder; returns the path.
 QString saveShot(platform::Stage& stage, const QString& name);

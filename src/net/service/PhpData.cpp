@@ -6,6 +6,40 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <cstring>
+
+namespace {
+// The form body as a device that cannot be rewound. Qt's HTTP stack sends a request again on
+// a new connection when the old one closes before any answer, which for a post the server may
+// already have acted on means a second charge or grant. It needs to rewind the body for that,
+// so with this device it gives up and reports the closed connection instead.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override {
+        return data_.size() - read_ + QIODevice::bytesAvailable();
+    }
+    bool atEnd() const override { return read_ >= data_.size() && QIODevice::atEnd(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min(max, qint64(data_.size()) - read_);
+        std::memcpy(out, data_.constData() + read_, size_t(n));
+        read_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 read_ = 0;
+};
+} // namespace
+
 PhpData::PhpData() : QObject(&platform::network()) {}
 
 QString PhpData::stamp(const QDateTime& t) {
@@ -32,8 +66,15 @@ void PhpData::sendData(const QString& url, const Pairs& pairs) {
     req.setHeader(QNetworkRequest::ContentTypeHeader,
                   QStringLiteral("application/x-www-form-urlencoded"));
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setTransferTimeout(platform::transferTimeoutMs);
     if (target.isValid() && (target.scheme() == "http" || target.scheme() == "https")) {
-        urlLoader = platform::network().post(req, encodeForm(pairs));
+        const QByteArray body = encodeForm(pairs);
+        // The same Content-Length as for a buffered body; unbuffered, so it is never rewound.
+        req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* device = new OneShotBody(body, this);
+        urlLoader = platform::network().post(req, device);
+        device->setParent(urlLoader);
         connect(urlLoader, &QNetworkReply::finished, this, &PhpData::finish);
     } else {
         // A link that cannot be posted to fails like a refused connection, but never during

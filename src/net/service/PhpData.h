@@ -9,7 +9,8 @@
 #include <QPointer>
 
 // One form post to a web service: made per request and dropped by the caller; the listeners
-// run when the answer comes. No time-out, no retry.
+// run when the answer comes. It leaves once: never resent, not even by the HTTP stack. A
+// request that has not finished within the transfer time limit fails.
 class PhpData : public QObject, public platform::EventDispatcher {
     Q_OBJECT
 public:
