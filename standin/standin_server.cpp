@@ -8,6 +8,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -41,6 +42,7 @@ struct StandinServer::Held {
     QString key;
     QPointer<QTcpSocket> socket;
     std::unique_ptr<QHttpServerResponder> responder;
+    bool closeAsked = false;
 };
 
 namespace {
@@ -222,6 +224,8 @@ int StandinServer::releaseHeld(const QString& key) {
             continue;
         }
         respond(held->record, *held->responder);
+        if (held->closeAsked)
+            held->socket->disconnectFromHost();
     }
     return int(releasing.size());
 }
@@ -267,6 +271,7 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     record.query = url.query(QUrl::FullyEncoded);
     record.body = request.body();
     record.receivedAt = QDateTime::currentDateTime();
+    record.peerPort = socket->peerPort();
     const bool isService =
         record.path == kMainPath || record.path == kPushPath || record.path == kCommentPath;
     if (isService)
@@ -278,6 +283,14 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     emit requestReceived(record);
 
     QHttpServerResponder responder = HttpFront::responderFor(request, socket);
+    // As an HTTP/1.1 server must, the connection ends with the answer when the client asks.
+    const bool closeAsked =
+        request.value(QByteArrayLiteral("connection")).compare("close", Qt::CaseInsensitive) == 0;
+    bool isHeld = false;
+    const auto closeAfterAnswer = qScopeGuard([&] {
+        if (closeAsked && !isHeld && socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
+    });
 
     const bool isMedia =
         record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET");
@@ -332,6 +345,8 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             held->key = key;
             held->socket = socket;
             held->responder = std::make_unique<QHttpServerResponder>(std::move(responder));
+            held->closeAsked = closeAsked;
+            isHeld = true;
             held_.push_back(std::move(held));
             return true;
         }

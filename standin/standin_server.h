@@ -40,6 +40,7 @@ struct RecordedRequest {
     QString action; // the form's "do"; empty outside the main service
     QByteArray body;
     QDateTime receivedAt; // the device clock, not the server clock
+    quint16 peerPort = 0; // the client's end of the connection it came on
 
     Outcome outcome = Outcome::Pending;
     int status = 0;

@@ -167,6 +167,20 @@ TEST_F(ServerClient, ACutConnectionFailsAndTheRequestLeavesOnce) {
     EXPECT_TRUE(next->loaded);
 }
 
+TEST_F(ServerClient, EachPostComesOnAConnectionOfItsOwn) {
+    // A post is never sent again, so none may start on a kept-alive connection that the server
+    // could be closing at that moment.
+    for (int i = 0; i < 3; ++i) {
+        auto out = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+        ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+        ASSERT_TRUE(out->loaded);
+    }
+    const auto reqs = server.requestsFor("getcredit");
+    ASSERT_EQ(reqs.size(), 3);
+    EXPECT_NE(reqs[0].peerPort, reqs[1].peerPort);
+    EXPECT_NE(reqs[1].peerPort, reqs[2].peerPort);
+}
+
 TEST_F(ServerClient, ARequestThatIsNeverAnsweredFailsAtTheTimeLimit) {
     testing_support::ShortTransferLimit limit(300);
     server.hold("usecampaign");

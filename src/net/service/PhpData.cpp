@@ -72,6 +72,10 @@ void PhpData::sendData(const QString& url, const Pairs& pairs) {
         // The same Content-Length as for a buffered body; unbuffered, so it is never rewound.
         req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        // A fresh connection for every post: a kept-alive one that the server closes just as a
+        // post starts on it would fail that post now that it is never sent again. Qt leaves the
+        // header out over HTTP/2, which has no such race.
+        req.setRawHeader("Connection", "close");
         auto* device = new OneShotBody(body, this);
         urlLoader = platform::network().post(req, device);
         device->setParent(urlLoader);
