@@ -104,6 +104,16 @@ struct Campaigns : ::testing::Test {
         return f ? f->text() : QStringLiteral("<none>");
     }
     bool shown(const QString& name) { return findVisible(h.stage(), name) != nullptr; }
+    // The page whose picture failed says so and keeps only its close button.
+    void expectPictureFailure() {
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            h.clock().advance(platform::Stage::FRAME_MS);
+            return shown("kapat_mc");
+        }));
+        EXPECT_FALSE(shown("indir_mc"));
+        EXPECT_EQ(page()->infoField()->text(),
+                  "Kampanya resmi yüklenemedi.\n\nLütfen daha sonra tekrar dene.");
+    }
     // Frames pass until the campaign page has laid out its picture.
     bool waitForPicture() {
         return testing_support::waitUntil([&] {
@@ -658,13 +668,7 @@ TEST_F(Campaigns, PageWithoutItsPicture) {
     open();
     ASSERT_TRUE(tapRow(0));
     // The picture never comes: the page says so and can still be closed.
-    ASSERT_TRUE(testing_support::waitUntil([&] {
-        h.clock().advance(platform::Stage::FRAME_MS);
-        return shown("kapat_mc");
-    }));
-    EXPECT_FALSE(shown("indir_mc"));
-    EXPECT_EQ(page()->infoField()->text(),
-              "Kampanya resmi yüklenemedi.\n\nLütfen daha sonra tekrar dene.");
+    expectPictureFailure();
     h.shot("campaign-page-no-picture");
     ASSERT_TRUE(h.tap("kapat_mc"));
     EXPECT_TRUE(h.visible("Kampanya"));
@@ -691,13 +695,7 @@ TEST_F(Campaigns, PictureThatNeverArrivesLeavesTheCloseButton) {
     testing_support::ShortTransferLimit limit;
     h.server().hold("/media/kampanya-davet.png");
     ASSERT_TRUE(tapRow(0));
-    ASSERT_TRUE(testing_support::waitUntil([&] {
-        h.clock().advance(platform::Stage::FRAME_MS);
-        return shown("kapat_mc");
-    }));
-    EXPECT_FALSE(shown("indir_mc"));
-    EXPECT_EQ(page()->infoField()->text(),
-              "Kampanya resmi yüklenemedi.\n\nLütfen daha sonra tekrar dene.");
+    expectPictureFailure();
     EXPECT_EQ(h.server().requestsTo("/media/kampanya-davet.png").size(), 1);
     ASSERT_TRUE(h.tap("kapat_mc"));
     EXPECT_TRUE(h.visible("Kampanya"));
