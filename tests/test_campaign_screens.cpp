@@ -512,6 +512,8 @@ TEST_F(Campaigns, UseNotConfirmed) {
          },
          false},
         {"maintenance", [&] { server.answerWith("usecampaign", "r=x"); }, true},
+        {"maintenance, with a line break", [&] { server.answerWith("usecampaign", "r=x\r\n"); },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -93,6 +93,26 @@ TEST_F(ServerClient, EmptyBodyIsLoadedWithEmptyItem) {
     EXPECT_EQ(out->item, "");
 }
 
+TEST_F(ServerClient, BlanksAroundAnAnswerAreDropped) {
+    const std::pair<QString, QString> cases[] = {
+        {"r=s\n", "r=s"},
+        {"\r\nr=x\r\n", "r=x"},
+        {" \t85,2027-01-01 10:00:00 \n", "85,2027-01-01 10:00:00"},
+        {"12~Bir yorum\n\nikinci satır\n", "12~Bir yorum\n\nikinci satır"},
+        {"\n \t\r\n", ""},
+        // Only blanks, tabs, CR and LF: a no-break space is part of the answer.
+        {"r=s\u00A0", "r=s\u00A0"},
+    };
+    for (const auto& [answer, item] : cases) {
+        SCOPED_TRACE(answer.toStdString());
+        server.answerWith("usecampaign", answer);
+        auto out = send(server.mainUrl(), {{"do", "usecampaign"}, {"deviceid", "d"}});
+        ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+        ASSERT_TRUE(out->loaded);
+        EXPECT_EQ(out->item, item);
+    }
+}
+
 TEST_F(ServerClient, FailuresRaiseDataError) {
     // Nothing listens on a port that was just freed.
     QTcpServer probe;

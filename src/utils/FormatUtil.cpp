@@ -90,3 +90,17 @@ QString FormatUtil::numberText(double value) {
         return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
 }
+
+QString FormatUtil::trimBlanks(const QString& text) {
+    auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+               c == QLatin1Char('\n');
+    };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}

@@ -39,6 +39,9 @@ public:
     // A whole number of at least 0 written in plain digits only (no sign, point, exponent or
     // blank); nothing for any other text, or one too large to hold.
     static std::optional<qint64> digitsValue(const QString& text);
+    // The text without the blanks, tabs, CR and LF around it, which server scripts often add
+    // to an answer (a final line break, most of all).
+    static QString trimBlanks(const QString& text);
     // A number written back as decimal text: whole numbers without a fraction or exponent.
     static QString numberText(double value);
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();

@@ -89,22 +89,8 @@ bool TimeUtil::freeTimeControl(const QString& last, const QString& now, double s
     return std::floor(diff) >= seconds;
 }
 
-QString TimeUtil::trimBlanks(const QString& text) {
-    auto blank = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
-               c == QLatin1Char('\n');
-    };
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && blank(text[from]))
-        ++from;
-    while (to > from && blank(text[to - 1]))
-        --to;
-    return text.mid(from, to - from);
-}
-
 bool TimeUtil::splitDateTime(const QString& answer, QString& date, QString& time) {
-    const QString text = trimBlanks(answer);
+    const QString text = FormatUtil::trimBlanks(answer);
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return false;
@@ -114,7 +100,7 @@ bool TimeUtil::splitDateTime(const QString& answer, QString& date, QString& time
 }
 
 bool TimeUtil::isServerDateTime(const QString& answer) {
-    const QString text = trimBlanks(answer);
+    const QString text = FormatUtil::trimBlanks(answer);
     static const QRegularExpression re(
         QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
     if (!re.match(text).hasMatch())

@@ -23,9 +23,6 @@ public:
     static QDateTime moment(const QString& date, const QString& time);
     // The same moment in milliseconds since 1970, or nullopt.
     static std::optional<qint64> momentMs(const QString& date, const QString& time);
-    // Server scripts often end an answer with a line break: blanks, tabs, CR and LF around a
-    // date-time are not part of it. Both readers below drop them first.
-    static QString trimBlanks(const QString& text);
     // Splits "YYYY-MM-DD HH:MM:SS" at its first blank; false when there is none.
     static bool splitDateTime(const QString& text, QString& date, QString& time);
     // Whether a text is exactly a server date-time, YYYY-MM-DD HH:MM:SS.

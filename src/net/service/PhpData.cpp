@@ -2,6 +2,7 @@
 
 #include "platform/Network.h"
 #include "platform/Time.h"
+#include "utils/FormatUtil.h"
 
 #include <QStringDecoder>
 #include <QTimer>
@@ -109,7 +110,9 @@ void PhpData::finish() {
         QString text = utf8.decode(raw);
         if (utf8.hasError())
             text.clear();
-        DataReturnEvent e(DataReturnEvent::DATA_LOADED, text);
+        // Server scripts often end their output with a line break, or start it with one; no
+        // answer means anything by blanks around it, and a code such as "r=s" must still match.
+        DataReturnEvent e(DataReturnEvent::DATA_LOADED, FormatUtil::trimBlanks(text));
         dispatchEvent(e);
     }
     deleteLater();
