@@ -42,7 +42,6 @@ struct StandinServer::Held {
     QString key;
     QPointer<QTcpSocket> socket;
     std::unique_ptr<QHttpServerResponder> responder;
-    bool closeAsked = false;
 };
 
 namespace {
@@ -66,9 +65,21 @@ QString methodName(QHttpServerRequest::Method method) {
     }
 }
 
-void writeText(QHttpServerResponder& responder, const QString& text,
+// As an HTTP/1.1 server must, an answer to a client that asked to close says so, and the
+// connection ends with it; the client would otherwise send its next request on a connection
+// about to close.
+void writeAnswer(QHttpServerResponder& responder, const RecordedRequest& record,
+                 const QByteArray& body, const QByteArray& type,
+                 QHttpServerResponder::StatusCode status) {
+    if (record.closeAsked)
+        responder.write(body, {{"Content-Type", type}, {"Connection", "close"}}, status);
+    else
+        responder.write(body, type, status);
+}
+
+void writeText(QHttpServerResponder& responder, const RecordedRequest& record, const QString& text,
                QHttpServerResponder::StatusCode status = QHttpServerResponder::StatusCode::Ok) {
-    responder.write(text.toUtf8(), kTextPlain, status);
+    writeAnswer(responder, record, text.toUtf8(), kTextPlain, status);
 }
 
 } // namespace
@@ -224,7 +235,7 @@ int StandinServer::releaseHeld(const QString& key) {
             continue;
         }
         respond(held->record, *held->responder);
-        if (held->closeAsked)
+        if (held->record.closeAsked)
             held->socket->disconnectFromHost();
     }
     return int(releasing.size());
@@ -272,6 +283,8 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     record.body = request.body();
     record.receivedAt = QDateTime::currentDateTime();
     record.peerPort = socket->peerPort();
+    record.closeAsked =
+        request.value(QByteArrayLiteral("connection")).compare("close", Qt::CaseInsensitive) == 0;
     const bool isService =
         record.path == kMainPath || record.path == kPushPath || record.path == kCommentPath;
     if (isService)
@@ -283,25 +296,22 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     emit requestReceived(record);
 
     QHttpServerResponder responder = HttpFront::responderFor(request, socket);
-    // As an HTTP/1.1 server must, the connection ends with the answer when the client asks.
-    const bool closeAsked =
-        request.value(QByteArrayLiteral("connection")).compare("close", Qt::CaseInsensitive) == 0;
     bool isHeld = false;
     const auto closeAfterAnswer = qScopeGuard([&] {
-        if (closeAsked && !isHeld && socket->state() == QAbstractSocket::ConnectedState)
+        if (record.closeAsked && !isHeld && socket->state() == QAbstractSocket::ConnectedState)
             socket->disconnectFromHost();
     });
 
     const bool isMedia =
         record.path.startsWith(kMediaPrefix) && record.method == QLatin1String("GET");
     if (!isService && !isMedia) {
-        writeText(responder, QStringLiteral("not found"),
+        writeText(responder, record, QStringLiteral("not found"),
                   QHttpServerResponder::StatusCode::NotFound);
         finish(record.seq, Outcome::Answered, 404, QString());
         return true;
     }
     if (isService && record.method != QLatin1String("POST")) {
-        writeText(responder, QStringLiteral("POST only"),
+        writeText(responder, record, QStringLiteral("POST only"),
                   QHttpServerResponder::StatusCode::MethodNotAllowed);
         finish(record.seq, Outcome::Answered, 405, QString());
         return true;
@@ -311,11 +321,11 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     if (const std::optional<Fault> fault = takeFault(key)) {
         switch (fault->kind) {
         case FaultKind::Answer:
-            writeText(responder, fault->text);
+            writeText(responder, record, fault->text);
             finish(record.seq, Outcome::Answered, 200, fault->text);
             return true;
         case FaultKind::ServerError:
-            writeText(responder, fault->text,
+            writeText(responder, record, fault->text,
                       QHttpServerResponder::StatusCode::InternalServerError);
             finish(record.seq, Outcome::ServerError, 500, fault->text);
             return true;
@@ -345,7 +355,6 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             held->key = key;
             held->socket = socket;
             held->responder = std::make_unique<QHttpServerResponder>(std::move(responder));
-            held->closeAsked = closeAsked;
             isHeld = true;
             held_.push_back(std::move(held));
             return true;
@@ -370,7 +379,8 @@ StandinServer::Answer StandinServer::answerOf(const RecordedRequest& record) {
 
 void StandinServer::respond(const RecordedRequest& record, QHttpServerResponder& responder) {
     const Answer answer = answerOf(record);
-    responder.write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
+    writeAnswer(responder, record, answer.body, answer.type,
+                QHttpServerResponder::StatusCode(answer.status));
     const bool picture = answer.type.startsWith("image/");
     finish(record.seq, Outcome::Answered, answer.status,
            picture                ? QStringLiteral("<png, %1 bytes>").arg(answer.body.size())

@@ -39,8 +39,9 @@ struct RecordedRequest {
     Fields fields;  // in wire order
     QString action; // the form's "do"; empty outside the main service
     QByteArray body;
-    QDateTime receivedAt; // the device clock, not the server clock
-    quint16 peerPort = 0; // the client's end of the connection it came on
+    QDateTime receivedAt;    // the device clock, not the server clock
+    quint16 peerPort = 0;    // the client's end of the connection it came on
+    bool closeAsked = false; // "Connection: close": the connection ends with the answer
 
     Outcome outcome = Outcome::Pending;
     int status = 0;
