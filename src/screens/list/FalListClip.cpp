@@ -101,7 +101,8 @@ void FalListClip::readRecord() {
 QRectF FalListClip::boundingRect() const {
     const double s = GeneralSettings::scaleFactor;
     // The badge stands half outside the row's left edge; the separator lines lie under it.
-    return QRectF(-BADGE_WIDTH * s / 2, 0, width_ + BADGE_WIDTH * s / 2, height_ + 2);
+    return platform::wholePixels(
+        QRectF(-BADGE_WIDTH * s / 2, 0, width_ + BADGE_WIDTH * s / 2, height_ + 2));
 }
 
 void FalListClip::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
