@@ -2,7 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace platform {
 
@@ -14,16 +17,46 @@ constexpr qreal kStripHeight = 256;
 } // namespace
 
 // A run of lines of a tall text, kept as its own finished picture. Its box reaches half a
-// line beyond its lines, for accents and tails that leave the line's box.
+// line beyond its lines, for accents and tails that leave the line's box. The pictures of all
+// strips of a field are drawn together when the first is needed: a scroll that brings a strip
+// into view then only blits it.
 class TextField::Strip : public QGraphicsItem {
 public:
     Strip(TextField* field, int first, int last, const QRectF& bounds)
-        : QGraphicsItem(field), field_(field), first_(first), last_(last), bounds_(bounds) {
-        setCacheMode(DeviceCoordinateCache);
-    }
+        : QGraphicsItem(field), field_(field), first_(first), last_(last), bounds_(bounds) {}
     QRectF boundingRect() const override { return bounds_; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
-        field_->drawLines(painter, first_, last_);
+        const QTransform t = painter->worldTransform();
+        if (t.type() > QTransform::TxTranslate) {
+            field_->drawLines(painter, first_, last_);
+            return;
+        }
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        if (picture_.isNull() || picture_.devicePixelRatio() != dpr)
+            field_->drawStrips(dpr);
+        // Whole device pixels, one to one.
+        auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setWorldTransform(QTransform::fromTranslate(snap(t.dx()), snap(t.dy())));
+        painter->drawPixmap(bounds_.topLeft(), picture_);
+        painter->restore();
+    }
+    void draw(qreal dpr) {
+        QImage img((bounds_.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.scale(dpr, dpr);
+            p.translate(-bounds_.topLeft());
+            field_->drawLines(&p, first_, last_);
+        }
+        picture_ = QPixmap::fromImage(std::move(img));
+        picture_.setDevicePixelRatio(dpr);
+    }
+    void forget() {
+        picture_ = {};
+        update();
     }
 
 private:
@@ -31,6 +64,7 @@ private:
     int first_;
     int last_;
     QRectF bounds_;
+    QPixmap picture_;
 };
 
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {
@@ -54,7 +88,7 @@ void TextField::setColor(const QColor& c) {
     color_ = c;
     update();
     for (Strip* strip : strips_)
-        strip->update();
+        strip->forget();
 }
 
 void TextField::setAlignment(Qt::Alignment a) {
@@ -187,6 +221,11 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (text_.isEmpty() || !strips_.empty())
         return;
     drawLines(painter, 0, int(lineIndex_.size()));
+}
+
+void TextField::drawStrips(qreal dpr) {
+    for (Strip* strip : strips_)
+        strip->draw(dpr);
 }
 
 void TextField::drawLines(QPainter* painter, int first, int last) const {

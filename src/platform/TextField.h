@@ -50,6 +50,7 @@ private:
     void restrip();
     // Draws the lines [first, last) of the laid-out text, in the field's coordinates.
     void drawLines(QPainter* painter, int first, int last) const;
+    void drawStrips(qreal dpr);
 
     QString text_;
     QFont font_;
