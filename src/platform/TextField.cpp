@@ -32,23 +32,24 @@ public:
             return;
         }
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        if (picture_.isNull() || picture_.devicePixelRatio() != dpr)
-            field_->drawStrips(dpr);
-        // Whole device pixels, one to one.
+        // Drawn where the first frame puts them, to the fraction of a pixel; later frames
+        // place them at whole device pixels, one to one.
         auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+        if (picture_.isNull() || picture_.devicePixelRatio() != dpr)
+            field_->drawStrips(dpr, QPointF(t.dx() - snap(t.dx()), t.dy() - snap(t.dy())));
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter->setWorldTransform(QTransform::fromTranslate(snap(t.dx()), snap(t.dy())));
         painter->drawPixmap(bounds_.topLeft(), picture_);
         painter->restore();
     }
-    void draw(qreal dpr) {
+    void draw(qreal dpr, QPointF phase) {
         QImage img((bounds_.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
             QPainter p(&img);
             p.scale(dpr, dpr);
-            p.translate(-bounds_.topLeft());
+            p.translate(phase - bounds_.topLeft());
             field_->drawLines(&p, first_, last_);
         }
         picture_ = QPixmap::fromImage(std::move(img));
@@ -223,9 +224,9 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     drawLines(painter, 0, int(lineIndex_.size()));
 }
 
-void TextField::drawStrips(qreal dpr) {
+void TextField::drawStrips(qreal dpr, QPointF phase) {
     for (Strip* strip : strips_)
-        strip->draw(dpr);
+        strip->draw(dpr, phase);
 }
 
 void TextField::drawLines(QPainter* painter, int first, int last) const {

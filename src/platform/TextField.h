@@ -50,7 +50,8 @@ private:
     void restrip();
     // Draws the lines [first, last) of the laid-out text, in the field's coordinates.
     void drawLines(QPainter* painter, int first, int last) const;
-    void drawStrips(qreal dpr);
+    // Draws the pictures of every strip, offset by this fraction of a pixel.
+    void drawStrips(qreal dpr, QPointF phase);
 
     QString text_;
     QFont font_;
