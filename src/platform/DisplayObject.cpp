@@ -225,8 +225,8 @@ void Sprite::setClipRect(std::optional<QRectF> r) {
 
 QRectF Sprite::boundingRect() const {
     if (clip_)
-        return clip_->united(shapesBounds_);
-    return shapesBounds_;
+        return wholePixels(clip_->united(shapesBounds_));
+    return wholePixels(shapesBounds_);
 }
 
 QPainterPath Sprite::shape() const {

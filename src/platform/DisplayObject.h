@@ -14,6 +14,13 @@ namespace platform {
 class Stage;
 class Sprite;
 
+// The box of an item that Qt keeps as a cached picture, grown to whole pixels. Qt sizes the
+// picture from the rounded corners of the box: a fractional box that moves by a fraction of a
+// pixel, as a scroll does, changes the picture's size by a pixel and has it drawn anew.
+inline QRectF wholePixels(const QRectF& r) {
+    return r.isNull() ? r : QRectF(r.toAlignedRect());
+}
+
 // One node of the display tree, over a QGraphicsObject. Keeps the vocabulary the screens are
 // written in: a name to tell taps apart, x/y, alpha, separate x and y scale, rotation, and an
 // ordered child list where the last child is drawn on top.

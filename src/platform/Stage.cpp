@@ -125,6 +125,10 @@ StageView::StageView(Stage* stage, QWidget* parent) : QGraphicsView(stage, paren
     // remote picture asks for smoothing itself.
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The stage's black background covers the whole viewport each frame; the viewport's own
+    // fill under it would be a second full-screen fill per frame.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSceneRect(stage->sceneRect());
     setTransform(QTransform());

@@ -2,13 +2,71 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace platform {
 
 namespace {
 constexpr qreal kGutter = 2; // room for glyphs that overhang their advance
-}
+// A strip of a tall text holds lines up to about this height, in pixels; a text is cut into
+// strips only when it is taller than two.
+constexpr qreal kStripHeight = 256;
+} // namespace
+
+// A run of lines of a tall text, kept as its own finished picture. Its box reaches half a
+// line beyond its lines, for accents and tails that leave the line's box. The pictures of all
+// strips of a field are drawn together when the first is needed: a scroll that brings a strip
+// into view then only blits it.
+class TextField::Strip : public QGraphicsItem {
+public:
+    Strip(TextField* field, int first, int last, const QRectF& bounds)
+        : QGraphicsItem(field), field_(field), first_(first), last_(last), bounds_(bounds) {}
+    QRectF boundingRect() const override { return bounds_; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        const QTransform t = painter->worldTransform();
+        if (t.type() > QTransform::TxTranslate) {
+            field_->drawLines(painter, first_, last_);
+            return;
+        }
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        // Drawn where the first frame puts them, to the fraction of a pixel; later frames
+        // place them at whole device pixels, one to one.
+        auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+        if (picture_.isNull() || picture_.devicePixelRatio() != dpr)
+            field_->drawStrips(dpr, QPointF(t.dx() - snap(t.dx()), t.dy() - snap(t.dy())));
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->setWorldTransform(QTransform::fromTranslate(snap(t.dx()), snap(t.dy())));
+        painter->drawPixmap(bounds_.topLeft(), picture_);
+        painter->restore();
+    }
+    void draw(qreal dpr, QPointF phase) {
+        QImage img((bounds_.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.scale(dpr, dpr);
+            p.translate(phase - bounds_.topLeft());
+            field_->drawLines(&p, first_, last_);
+        }
+        picture_ = QPixmap::fromImage(std::move(img));
+        picture_.setDevicePixelRatio(dpr);
+    }
+    void forget() {
+        picture_ = {};
+        update();
+    }
+
+private:
+    TextField* field_;
+    int first_;
+    int last_;
+    QRectF bounds_;
+    QPixmap picture_;
+};
 
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {
     setMouseEnabled(true);
@@ -30,6 +88,8 @@ void TextField::setFont(const QFont& f) {
 void TextField::setColor(const QColor& c) {
     color_ = c;
     update();
+    for (Strip* strip : strips_)
+        strip->forget();
 }
 
 void TextField::setAlignment(Qt::Alignment a) {
@@ -56,12 +116,14 @@ void TextField::setBoxWidth(qreal w) {
 void TextField::setBoxHeight(qreal h) {
     prepareGeometryChange();
     boxHeight_ = std::max<qreal>(0, h);
+    restrip();
     update();
 }
 
 void TextField::relayout() {
     prepareGeometryChange();
     layouts_.clear();
+    lineIndex_.clear();
     const QFontMetricsF fm(font_);
     const qreal lineWrapWidth = std::max<qreal>(1, boxWidth_ - 2 * kGutter);
     QTextOption opt;
@@ -90,6 +152,7 @@ void TextField::relayout() {
             line.setPosition(QPointF(0, y));
             y += line.height();
             widest = std::max(widest, line.naturalTextWidth());
+            lineIndex_.emplace_back(int(layouts_.size()), line.lineNumber());
             ++lines_;
         }
         layout->endLayout();
@@ -112,30 +175,74 @@ void TextField::relayout() {
         }
         boxHeight_ = textHeight_ + 2 * kGutter;
     }
+    restrip();
     update();
 }
 
-QRectF TextField::boundingRect() const {
+void TextField::restrip() {
+    for (Strip* strip : strips_)
+        delete strip;
+    strips_.clear();
+    const QRectF box = naturalBounds();
+    const bool tall = box.height() > 2 * kStripHeight && lineIndex_.size() > 1;
+    // The field itself then draws nothing: its picture would be larger than the screen.
+    setFlag(ItemHasNoContents, tall);
+    if (!tall)
+        return;
+    auto lineAt = [this](size_t i) {
+        const auto [layout, line] = lineIndex_[i];
+        return layouts_[size_t(layout)]->lineAt(line);
+    };
+    size_t first = 0;
+    while (first < lineIndex_.size()) {
+        const QTextLine top = lineAt(first);
+        size_t last = first + 1;
+        while (last < lineIndex_.size() && lineAt(last).y() - top.y() < kStripHeight)
+            ++last;
+        const QTextLine bottom = lineAt(last - 1);
+        const qreal reach = bottom.height() / 2;
+        const QRectF lines(0, top.y() - reach, box.width(),
+                           bottom.y() + bottom.height() + reach - (top.y() - reach));
+        const QRectF bounds = wholePixels(lines.intersected(box));
+        if (!bounds.isEmpty())
+            strips_.push_back(new Strip(this, int(first), int(last), bounds));
+        first = last;
+    }
+}
+
+QRectF TextField::naturalBounds() const {
     return QRectF(0, 0, boxWidth_, boxHeight_);
 }
 
+QRectF TextField::boundingRect() const {
+    return wholePixels(naturalBounds());
+}
+
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (text_.isEmpty())
+    if (text_.isEmpty() || !strips_.empty())
         return;
+    drawLines(painter, 0, int(lineIndex_.size()));
+}
+
+void TextField::drawStrips(qreal dpr, QPointF phase) {
+    for (Strip* strip : strips_)
+        strip->draw(dpr, phase);
+}
+
+void TextField::drawLines(QPainter* painter, int first, int last) const {
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setPen(color_);
     const qreal inner = std::max<qreal>(0, boxWidth_ - 2 * kGutter);
-    for (const auto& layout : layouts_) {
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            qreal dx = kGutter;
-            const qreal w = line.naturalTextWidth();
-            if (align_ & Qt::AlignHCenter)
-                dx += (inner - w) / 2;
-            else if (align_ & Qt::AlignRight)
-                dx += inner - w;
-            line.draw(painter, QPointF(dx, 0));
-        }
+    for (int i = first; i < last; ++i) {
+        const auto [layout, n] = lineIndex_[size_t(i)];
+        const QTextLine line = layouts_[size_t(layout)]->lineAt(n);
+        qreal dx = kGutter;
+        const qreal w = line.naturalTextWidth();
+        if (align_ & Qt::AlignHCenter)
+            dx += (inner - w) / 2;
+        else if (align_ & Qt::AlignRight)
+            dx += inner - w;
+        line.draw(painter, QPointF(dx, 0));
     }
 }
 

@@ -39,11 +39,19 @@ public:
     qreal textHeight() const { return textHeight_; }
     int numLines() const { return lines_; }
 
+    QRectF naturalBounds() const override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    class Strip;
+    friend class Strip;
     void relayout();
+    void restrip();
+    // Draws the lines [first, last) of the laid-out text, in the field's coordinates.
+    void drawLines(QPainter* painter, int first, int last) const;
+    // Draws the pictures of every strip, offset by this fraction of a pixel.
+    void drawStrips(qreal dpr, QPointF phase);
 
     QString text_;
     QFont font_;
@@ -57,6 +65,11 @@ private:
     qreal textHeight_ = 0;
     int lines_ = 0;
     std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    // Every laid-out line in order, as (layout, line in it).
+    std::vector<std::pair<int, int>> lineIndex_;
+    // A tall text is kept as strips of lines, each its own finished picture, so that a scroll
+    // blits the strips on screen and never redraws a picture larger than the screen.
+    std::vector<Strip*> strips_;
 };
 
 } // namespace platform

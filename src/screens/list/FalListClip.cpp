@@ -10,7 +10,8 @@
 #include <QFontMetricsF>
 #include <QJsonObject>
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include <cmath>
 
 namespace {
 
@@ -101,7 +102,8 @@ void FalListClip::readRecord() {
 QRectF FalListClip::boundingRect() const {
     const double s = GeneralSettings::scaleFactor;
     // The badge stands half outside the row's left edge; the separator lines lie under it.
-    return QRectF(-BADGE_WIDTH * s / 2, 0, width_ + BADGE_WIDTH * s / 2, height_ + 2);
+    return platform::wholePixels(
+        QRectF(-BADGE_WIDTH * s / 2, 0, width_ + BADGE_WIDTH * s / 2, height_ + 2));
 }
 
 void FalListClip::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -119,11 +121,18 @@ void FalListClip::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
     const double iconSize = 88 * s;
     const double iconX = BADGE_WIDTH * s / 2 + 10 * s;
     if (iconFrame_ > 0) {
-        const auto& frames =
-            platform::ArtLibrary::instance().frames(QStringLiteral("FalListClip/icon_mc"));
-        if (iconFrame_ <= int(frames.size()))
-            frames[size_t(iconFrame_ - 1)]->render(
-                p, QRectF(iconX, (height_ - iconSize) / 2, iconSize, iconSize));
+        // The icon's finished picture at this size, shared by every row: a row coming into
+        // view for the first time does not draw the vector form.
+        const QTransform t = p->worldTransform();
+        const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        const QRectF icon(iconX, (height_ - iconSize) / 2, iconSize, iconSize);
+        const QPixmap pm = platform::ArtLibrary::instance().picture(
+            QStringLiteral("FalListClip/icon_mc"), iconFrame_,
+            QSizeF(iconSize * std::abs(t.m11()), iconSize * std::abs(t.m22())) * dpr, dpr);
+        if (!pm.isNull() && t.type() <= QTransform::TxTranslate)
+            p->drawPixmap(icon.topLeft(), pm);
+        else if (!pm.isNull())
+            p->drawPixmap(icon, pm, QRectF(QPointF(0, 0), pm.size()));
     }
 
     const double textX = iconX + iconSize + 22 * s;
