@@ -4,6 +4,7 @@
 #include "settings/GeneralSettings.h"
 #include "support/AppHarness.h"
 #include "tarot/Card.h"
+#include "tarot/Falci.h"
 #include "user/User.h"
 
 #include <QJsonArray>
@@ -63,6 +64,7 @@ TEST_F(Road, FirstStartThenADailyReadingSentWaitedForAndRead) {
     ASSERT_TRUE(h.visible("FalciSec"));
     ASSERT_TRUE(h.tap("Gunluk"));
     ASSERT_TRUE(h.visible("CardSelect"));
+    const int seenBeforeTheDraw = int(h.server().requests().size());
     drawCards(1);
     send();
     h.shot("road-daily-sent");
@@ -75,16 +77,32 @@ TEST_F(Road, FirstStartThenADailyReadingSentWaitedForAndRead) {
     const auto falgonder = h.server().requestsFor("falgonder");
     ASSERT_EQ(falgonder.size(), 1);
     EXPECT_EQ(falgonder[0].value(u"type"), "0");
-    // The drawn card never leaves the device: neither its code nor its name is a field's value.
-    // Whole values are compared: a code of one or two digits may well turn up inside a stamp or
-    // an id, and a short name such as "Ay" inside a word.
+    // The drawn card never leaves the device. Every field sent from the draw on holds what the
+    // app sends for any card, so a field that carried the card would differ. (Looking for the
+    // code among the values fails by chance: a code such as "3" may equal the version or a
+    // waiting time.)
     const QString code = r.value("cardList").toString();
-    const QString name = Card::name(code.toInt());
-    ASSERT_FALSE(name.isEmpty());
-    for (const auto& req : h.server().requests()) {
-        for (const auto& f : req.fields) {
-            EXPECT_NE(f.second, code) << f.first.toStdString();
-            EXPECT_NE(f.second, name) << f.first.toStdString();
+    ASSERT_FALSE(Card::name(code.toInt()).isEmpty());
+    const QMap<QString, QString> sentForAnyCard = {
+        {"deviceid", User::DEVICE_ID},
+        {"type", "0"},
+        {"credit", "0"},
+        {"fallar", Falci::fallar()},
+        {"title", "Selvira"},
+        {"msg", "Günlük seçmiş olduğun kart yorumlandı."},
+        {"player_id", User::TOKEN},
+        {"ttl", QString::number(r.value("time").toInteger())},
+    };
+    const auto requests = h.server().requests();
+    ASSERT_GT(requests.size(), seenBeforeTheDraw);
+    for (qsizetype i = seenBeforeTheDraw; i < requests.size(); ++i) {
+        const auto& req = requests[i];
+        for (const auto& [field, value] : req.fields) {
+            SCOPED_TRACE((req.path + " " + req.action + ": " + field).toStdString());
+            if (field == "do")
+                continue;
+            ASSERT_TRUE(sentForAnyCard.contains(field)) << "a field the sending never had";
+            EXPECT_EQ(value, sentForAnyCard[field]);
         }
     }
 
