@@ -693,13 +693,16 @@ TEST_F(OwnAdvert, PictureThatNeverArrivesClosesTheAdvertAtTheTimeLimit) {
 
 TEST_F(OwnAdvert, HiddenWhileLoadingLaysNothingOut) {
     startWithAdvert("https://example.com/selvira/reklam");
+    // The picture is on its way, and no further, when maintenance comes.
+    h.server().hold("/media/reklam.png");
     backHome();
     ASSERT_TRUE(h.visible("Reklam"));
+    ASSERT_TRUE(h.waitForRequests("/media/reklam.png"));
     go("BakimStart"); // maintenance hides everything, the advert too
     EXPECT_FALSE(h.visible("Reklam"));
     EXPECT_EQ(screen()->holder(), nullptr);
     EXPECT_FALSE(Advertisement_db::MY_ADS_IMG.isEmpty()) << "only its close clears the links";
-    ASSERT_TRUE(h.waitForRequests("/media/reklam.png"));
+    h.server().releaseHeld("/media/reklam.png");
     for (int i = 0; i < 30; ++i) {
         h.clock().advance(platform::Stage::FRAME_MS);
         QCoreApplication::processEvents();
