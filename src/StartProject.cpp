@@ -37,8 +37,6 @@
 #include "utils/FormatUtil.h"
 #include "utils/TimeUtil.h"
 
-#include <QRegularExpression>
-
 StartProject::StartProject() {
     setName(QStringLiteral("StartProject"));
 }
@@ -272,11 +270,10 @@ void StartProject::saveDailyBonus() {
 }
 
 void StartProject::dailyBonusCount() {
-    static const QRegularExpression count(QStringLiteral("^\\d+$"));
     const double d = TimeUtil::dateControl(User::DAILY_BONUS_DATE, User::TODAY);
     // A record that cannot be read, or dated after the server's today, would stop the count for
     // good; it starts over as on the first day.
-    const bool damaged = !count.match(User::DAILY_BONUS_COUNT).hasMatch() || !(d >= 0);
+    const bool damaged = !FormatUtil::digitsValue(User::DAILY_BONUS_COUNT) || !(d >= 0);
     if (User::DAILY_BONUS_COUNT == QLatin1String("-1") || damaged) {
         User::DAILY_BONUS_COUNT = QStringLiteral("0");
         User::DAILY_BONUS_DATE = User::TODAY;

@@ -69,6 +69,35 @@ QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixel
     return pm;
 }
 
+void ArtLibrary::draw(QPainter* painter, const QString& symbol, int frame, const QRectF& target) {
+    const QTransform t = painter->worldTransform();
+    if (t.type() > QTransform::TxScale) {
+        // A turned picture (the spinner) is drawn from its vector form each time.
+        const auto& list = frames(symbol);
+        if (frame < 1 || frame > int(list.size()))
+            return;
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        list[size_t(frame - 1)]->render(painter, target);
+        return;
+    }
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap pm = picture(
+        symbol, frame,
+        QSizeF(target.width() * std::abs(t.m11()), target.height() * std::abs(t.m22())) * dpr, dpr);
+    if (pm.isNull())
+        return;
+    // Whole device pixels: a picture placed between pixels would be blurred.
+    auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
+    const QPointF origin = t.map(target.topLeft());
+    painter->save();
+    // One to one: smoothing would only send the blit down Qt's slow path.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setWorldTransform(QTransform(t.m11() < 0 ? -1 : 1, 0, 0, t.m22() < 0 ? -1 : 1,
+                                          snap(origin.x()), snap(origin.y())));
+    painter->drawPixmap(QPointF(0, 0), pm);
+    painter->restore();
+}
+
 Clip::Clip(const QString& symbol, QGraphicsItem* parent)
     : DisplayObject(parent), symbol_(symbol), frames_(ArtLibrary::instance().frames(symbol)) {
     setName(symbol.section(QLatin1Char('/'), -1));
@@ -89,32 +118,8 @@ QRectF Clip::boundingRect() const {
 }
 
 void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (frames_.empty())
-        return;
-    const QTransform t = painter->worldTransform();
-    // Straight or mirrored pictures are blitted from their finished picture at this size; only
-    // a turned one (the spinner) is drawn from its vector form each time.
-    if (t.type() <= QTransform::TxScale) {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const qreal sx = std::abs(t.m11());
-        const qreal sy = std::abs(t.m22());
-        const QPixmap pm = ArtLibrary::instance().picture(
-            symbol_, frame_, QSizeF(size_.width() * sx, size_.height() * sy) * dpr, dpr);
-        if (pm.isNull())
-            return;
-        // Whole device pixels: a picture placed between pixels would be blurred.
-        auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
-        painter->save();
-        // One to one: smoothing would only send the blit down Qt's slow path.
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->setWorldTransform(QTransform(t.m11() < 0 ? -1 : 1, 0, 0, t.m22() < 0 ? -1 : 1,
-                                              snap(t.dx()), snap(t.dy())));
-        painter->drawPixmap(QPointF(0, 0), pm);
-        painter->restore();
-        return;
-    }
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    frames_[size_t(frame_ - 1)]->render(painter, boundingRect());
+    if (!frames_.empty())
+        ArtLibrary::instance().draw(painter, symbol_, frame_, boundingRect());
 }
 
 } // namespace platform

@@ -22,6 +22,10 @@ public:
     // One frame drawn once at this size in device pixels, for the given device pixel ratio,
     // then kept: a frame of an animation or a scroll only blits it. Null for an unknown frame.
     QPixmap picture(const QString& symbol, int frame, QSizeF devicePixels, qreal dpr);
+    // Draws a frame into the target box (the painter's coordinates): straight or mirrored,
+    // it is blitted from its finished picture on whole device pixels; turned, it is drawn from
+    // its vector form.
+    void draw(QPainter* painter, const QString& symbol, int frame, const QRectF& target);
 
 private:
     std::map<QString, std::vector<std::shared_ptr<QSvgRenderer>>> cache_;

@@ -11,8 +11,6 @@
 #include <QJsonObject>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
 struct Kind {
@@ -123,16 +121,9 @@ void FalListClip::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
     if (iconFrame_ > 0) {
         // The icon's finished picture at this size, shared by every row: a row coming into
         // view for the first time does not draw the vector form.
-        const QTransform t = p->worldTransform();
-        const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-        const QRectF icon(iconX, (height_ - iconSize) / 2, iconSize, iconSize);
-        const QPixmap pm = platform::ArtLibrary::instance().picture(
-            QStringLiteral("FalListClip/icon_mc"), iconFrame_,
-            QSizeF(iconSize * std::abs(t.m11()), iconSize * std::abs(t.m22())) * dpr, dpr);
-        if (!pm.isNull() && t.type() <= QTransform::TxTranslate)
-            p->drawPixmap(icon.topLeft(), pm);
-        else if (!pm.isNull())
-            p->drawPixmap(icon, pm, QRectF(QPointF(0, 0), pm.size()));
+        platform::ArtLibrary::instance().draw(
+            p, QStringLiteral("FalListClip/icon_mc"), iconFrame_,
+            QRectF(iconX, (height_ - iconSize) / 2, iconSize, iconSize));
     }
 
     const double textX = iconX + iconSize + 22 * s;
