@@ -37,6 +37,17 @@ void Stage::onFrame() {
     emit frame();
     Event e(ENTER_FRAME);
     root_->dispatchEvent(e);
+    underDim_.sync();
+}
+
+void Stage::drawBackground(QPainter* painter, const QRectF& rect) {
+    if (!underDim_.beginPaint(painter, rect))
+        QGraphicsScene::drawBackground(painter, rect);
+}
+
+void Stage::drawForeground(QPainter* painter, const QRectF& rect) {
+    QGraphicsScene::drawForeground(painter, rect);
+    underDim_.endPaint();
 }
 
 DisplayObject* Stage::hitNode(DisplayObject* node, QPointF scenePos) const {

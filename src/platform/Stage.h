@@ -2,6 +2,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Time.h"
+#include "platform/UnderDim.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -59,8 +60,12 @@ public:
     // The topmost object that takes a tap at this stage point.
     DisplayObject* hitTest(QPointF pos) const;
 
-    // Renders the whole stage.
+    // Renders the whole stage, every layer drawn itself.
     QImage grabImage(qreal scale = 1.0);
+
+    // The picture a view starts from while a dim covers the screen.
+    UnderDim& underDim() { return underDim_; }
+    const UnderDim& underDim() const { return underDim_; }
 
     static constexpr int FRAME_MS = 16;
     static constexpr const char* ENTER_FRAME = "enterFrame";
@@ -68,12 +73,17 @@ public:
 signals:
     void frame();
 
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
 private:
     DisplayObject* hitNode(DisplayObject* node, QPointF scenePos) const;
     void onFrame();
 
     QSizeF size_;
     Sprite* root_;
+    UnderDim underDim_{this};
     Timer frameTimer_;
     bool pressed_ = false;
     QPointer<DisplayObject> pressTarget_;
