@@ -55,7 +55,7 @@ QImage drawnInFull(platform::Stage& stage, platform::StageView& view) {
 }
 
 // Home: a backdrop, a label and a badge in a row; a second, hidden layer; over them a dialog
-// whose first child is a whole-screen dim.
+// whose first child is a whole-screen dim, then a panel and a card.
 struct UnderDimScene : ::testing::Test {
     platform::ManualClock clock;
     std::unique_ptr<platform::Stage> stage;
@@ -67,7 +67,8 @@ struct UnderDimScene : ::testing::Test {
     Sprite* badge = nullptr;
     platform::TextField* label = nullptr;
     Sprite* dim = nullptr;
-    Sprite* card = nullptr;
+    Sprite* panel = nullptr; // a plain shape laid over the dim
+    Sprite* card = nullptr;  // a card with a title on it
 
     void SetUp() override {
         platform::Clock::install(&clock);
@@ -100,10 +101,18 @@ struct UnderDimScene : ::testing::Test {
         dim = new Sprite;
         dim->fillRect(QRectF(0, 0, 320, 480), QColor(0, 0, 0, 204));
         dialog->addChild(dim);
+        panel = new Sprite;
+        panel->fillRect(QRectF(0, 0, 280, 300), QColor(0xEE, 0xEE, 0xF4));
+        panel->setPos(20, 120);
+        dialog->addChild(panel);
         card = new Sprite;
         card->fillRect(QRectF(0, 0, 240, 160), Qt::white);
         card->setPos(40, 160);
         dialog->addChild(card);
+        auto* title = new platform::TextField;
+        title->setBoxWidth(200);
+        title->setText(QStringLiteral("Kredin Yetersiz"));
+        card->addChild(title);
 
         view = std::make_unique<platform::StageView>(stage.get());
         view->show();
@@ -193,7 +202,7 @@ TEST_F(UnderDimScene, EveryChangeBeneathShowsThroughTheDim) {
          [](UnderDimScene& s) {
              auto* dot = new Sprite;
              dot->fillRect(QRectF(0, 0, 30, 30), Qt::cyan);
-             dot->setPos(100, 300);
+             dot->setPos(100, 440);
              s.home->addChild(dot);
          }},
         {"a child deleted", [](UnderDimScene& s) { delete s.badge; }},
@@ -203,6 +212,13 @@ TEST_F(UnderDimScene, EveryChangeBeneathShowsThroughTheDim) {
         {"the covered layer faded", [](UnderDimScene& s) { s.home->setAlpha(0.5); }},
         {"the covered layer hidden", [](UnderDimScene& s) { s.home->setVisible(false); }},
         {"a hidden layer shown", [](UnderDimScene& s) { s.banner->setVisible(true); }},
+        {"the panel over the dim recoloured",
+         [](UnderDimScene& s) {
+             s.panel->clearGraphics();
+             s.panel->fillRect(QRectF(0, 0, 280, 300), QColor(0x20, 0x80, 0x20));
+         }},
+        {"the panel over the dim moved", [](UnderDimScene& s) { s.panel->setX(0); }},
+        {"the panel over the dim hidden", [](UnderDimScene& s) { s.panel->setVisible(false); }},
         {"the dialog sent beneath",
          [](UnderDimScene& s) { s.stage->root()->setChildIndex(s.dialog, 0); }},
     };

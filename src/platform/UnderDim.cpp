@@ -11,50 +11,41 @@
 
 namespace platform {
 
-// Stands in for a covered layer's drawing, or for the dim's, while a picture is kept.
+// Stands in for an item's drawing while the item is in the picture.
 class UnderDimEffect : public QGraphicsEffect {
 public:
-    enum class Role { Covered, Dim };
-    UnderDimEffect(UnderDim* owner, Role role) : owner_(owner), role_(role) {}
+    UnderDimEffect(UnderDim* owner, UnderDim::Role role, const QGraphicsItem* item)
+        : owner_(owner), role_(role), item_(item) {}
 
-    bool belongsTo(const UnderDim* owner, Role role) const {
+    bool belongsTo(const UnderDim* owner, UnderDim::Role role) const {
         return owner_ == owner && role_ == role;
     }
+    UnderDim::Role role() const { return role_; }
+    const QGraphicsItem* item() const { return item_; }
     void drawSourceTo(QPainter* painter) { drawSource(painter); }
 
 protected:
-    void draw(QPainter* painter) override {
-        if (role_ == Role::Dim)
-            owner_->drawDim(this, painter);
-        else
-            owner_->drawCovered(this, painter);
-    }
+    void draw(QPainter* painter) override { owner_->draw(this, painter); }
+    // Qt tells of every change inside the item; the dim's own changes show in its looks.
     void sourceChanged(ChangeFlags flags) override {
-        if (role_ == Role::Covered && flags != SourceDetached)
+        if (role_ != UnderDim::Role::Dim && flags != SourceDetached)
             owner_->stale_ = true;
     }
 
 private:
     UnderDim* owner_;
-    Role role_;
+    UnderDim::Role role_;
+    const QGraphicsItem* item_;
 };
 
 namespace {
 
-UnderDimEffect* effectOf(const QGraphicsItem* item, const UnderDim* owner,
-                         UnderDimEffect::Role role) {
-    auto* e = dynamic_cast<UnderDimEffect*>(item ? item->graphicsEffect() : nullptr);
-    return e && e->belongsTo(owner, role) ? e : nullptr;
-}
-
-// Takes the effect off its item; the item deletes it.
-void detach(QGraphicsItem* item, UnderDimEffect* effect) {
-    if (item && effect && item->graphicsEffect() == effect)
-        item->setGraphicsEffect(nullptr);
-}
-
 // Qt skips drawing an item this close to transparent, and with it the dim's effect.
 constexpr qreal kDrawnOpacity = 0.01;
+
+bool plainSprite(const DisplayObject* o) {
+    return o && o->metaObject() == &Sprite::staticMetaObject;
+}
 
 } // namespace
 
@@ -71,10 +62,11 @@ Sprite* UnderDim::dimOf(DisplayObject* layer) const {
     const auto& kids = s->children();
     const auto first = std::find_if(kids.begin(), kids.end(),
                                     [](const DisplayObject* c) { return c->isVisible(); });
-    auto* dim = first == kids.end() ? nullptr : qobject_cast<Sprite*>(*first);
     // A plain sprite with one black rectangle and nothing on it: a subclass may draw more.
-    if (!dim || dim->metaObject() != &Sprite::staticMetaObject || dim->numChildren() != 0 ||
-        dim->clipRect() || dim->graphics().size() != 1)
+    if (first == kids.end() || !plainSprite(*first))
+        return nullptr;
+    auto* dim = static_cast<Sprite*>(*first);
+    if (dim->numChildren() != 0 || dim->clipRect() || dim->graphics().size() != 1)
         return nullptr;
     const FillShape& f = dim->graphics().front();
     const QColor c = f.fill.toRgb();
@@ -107,8 +99,22 @@ bool UnderDim::findIn(const Sprite* container, Cover& cover) const {
             continue;
         cover.path.emplace_back(container, i);
         if (qobject_cast<Layer*>(kid)) {
-            if ((cover.dim = dimOf(kid)))
+            if ((cover.dim = dimOf(kid))) {
+                // The shapes that follow the dim directly, each drawn by Sprite itself.
+                const auto& siblings = static_cast<Sprite*>(kid)->children();
+                auto it = std::find(siblings.begin(), siblings.end(), cover.dim);
+                for (++it; it != siblings.end(); ++it) {
+                    if (!(*it)->isVisible())
+                        continue;
+                    if (!plainSprite(*it))
+                        break;
+                    auto* shape = static_cast<Sprite*>(*it);
+                    if (shape->numChildren() != 0 || shape->clipRect() || shape->graphics().empty())
+                        break;
+                    cover.over.push_back(shape);
+                }
                 return true;
+            }
         } else if (auto* inner = qobject_cast<Sprite*>(kid); inner && findIn(inner, cover)) {
             return true;
         }
@@ -129,20 +135,56 @@ std::vector<DisplayObject*> UnderDim::beneath(const Cover& cover) const {
     return items;
 }
 
-std::vector<UnderDim::Looks> UnderDim::looksOf(const std::vector<DisplayObject*>& items) const {
+std::vector<UnderDim::Looks> UnderDim::looksOf(const Cover& cover,
+                                               const std::vector<DisplayObject*>& items) const {
     std::vector<Looks> looks;
-    looks.reserve(items.size());
+    looks.reserve(items.size() + cover.over.size());
     for (const DisplayObject* item : items)
         looks.push_back({item, item->sceneTransform(), item->effectiveOpacity()});
+    for (const Sprite* shape : cover.over)
+        looks.push_back({shape, shape->sceneTransform(), shape->effectiveOpacity()});
     return looks;
 }
 
-bool UnderDim::effectsInPlace(const std::vector<DisplayObject*>& items) const {
-    return std::all_of(items.begin(), items.end(),
-                       [&](const DisplayObject* item) {
-                           return effectOf(item, this, UnderDimEffect::Role::Covered);
-                       }) &&
-           effectOf(dim_, this, UnderDimEffect::Role::Dim);
+bool UnderDim::effectsInPlace(const Cover& cover, const std::vector<DisplayObject*>& items) const {
+    auto holds = [this](const QGraphicsItem* item, Role role) {
+        auto* e = dynamic_cast<const UnderDimEffect*>(item->graphicsEffect());
+        return e && e->belongsTo(this, role);
+    };
+    return holds(cover.dim, Role::Dim) &&
+           std::all_of(items.begin(), items.end(),
+                       [&](const DisplayObject* i) { return holds(i, Role::Covered); }) &&
+           std::all_of(cover.over.begin(), cover.over.end(),
+                       [&](const Sprite* s) { return holds(s, Role::Over); });
+}
+
+void UnderDim::hold(DisplayObject* item, Role role, std::vector<Held>& held) {
+    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) {
+        return h.item == item && h.effect && h.effect->role() == role &&
+               item->graphicsEffect() == h.effect;
+    });
+    if (it != held_.end()) {
+        held.push_back(*it);
+        held_.erase(it);
+        return;
+    }
+    if (item->graphicsEffect())
+        return; // someone else's effect: the item is drawn as it is
+    Held h{item, new UnderDimEffect(this, role, item)};
+    item->setGraphicsEffect(h.effect);
+    if (role != Role::Covered) {
+        h.cacheMode = int(item->cacheMode());
+        item->setCacheMode(QGraphicsItem::NoCache);
+    }
+    held.push_back(h);
+}
+
+void UnderDim::letGo(const Held& h) {
+    if (!h.item || !h.effect || h.item->graphicsEffect() != h.effect)
+        return;
+    h.item->setGraphicsEffect(nullptr); // the item deletes the effect
+    if (h.cacheMode >= 0)
+        h.item->setCacheMode(QGraphicsItem::CacheMode(h.cacheMode));
 }
 
 qreal UnderDim::showThrough() const {
@@ -163,43 +205,24 @@ void UnderDim::sync() {
     }
     if (cover.dim != dim_) {
         release();
-        if (cover.dim->graphicsEffect())
-            return; // someone else's effect; leave the dim as it is
         dim_ = cover.dim;
-        dimEffect_ = new UnderDimEffect(this, UnderDimEffect::Role::Dim);
-        dim_->setGraphicsEffect(dimEffect_);
-        // Drawn into the picture once, the dim needs no screen-sized picture of its own.
-        dim_->setCacheMode(QGraphicsItem::NoCache);
     }
-    std::vector<Covered> covered;
-    for (DisplayObject* item : beneath(cover)) {
-        UnderDimEffect* e = effectOf(item, this, UnderDimEffect::Role::Covered);
-        if (!e && !item->graphicsEffect()) {
-            e = new UnderDimEffect(this, UnderDimEffect::Role::Covered);
-            item->setGraphicsEffect(e);
-        }
-        if (e)
-            covered.push_back({item, e});
-    }
-    for (const auto& c : covered_) {
-        const bool kept = std::any_of(covered.begin(), covered.end(),
-                                      [&](const Covered& k) { return k.effect == c.effect; });
-        if (!kept)
-            detach(c.item, c.effect);
-    }
-    covered_ = std::move(covered);
+    std::vector<Held> held;
+    hold(cover.dim, Role::Dim, held);
+    for (DisplayObject* item : beneath(cover))
+        hold(item, Role::Covered, held);
+    for (Sprite* shape : cover.over)
+        hold(shape, Role::Over, held);
+    for (const Held& h : held_)
+        letGo(h);
+    held_ = std::move(held);
 }
 
 void UnderDim::release() {
-    for (const auto& c : covered_)
-        detach(c.item, c.effect);
-    covered_.clear();
-    if (dim_ && dimEffect_ && dim_->graphicsEffect() == dimEffect_) {
-        dim_->setGraphicsEffect(nullptr);
-        dim_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    }
+    for (const Held& h : held_)
+        letGo(h);
+    held_.clear();
     dim_.clear();
-    dimEffect_.clear();
     picture_ = QImage();
     pictureLooks_.clear();
     pictureShare_ = 1;
@@ -212,6 +235,7 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
     mode_ = Mode::Off;
     dimDrawn_ = false;
     usedLast_ = false;
+    over_.clear();
     // Only a view paints a widget; its transform is one to one when device pixels are stage
     // pixels.
     if (!dim_ || missedDim_ || painter->device()->devType() != QInternal::Widget ||
@@ -222,18 +246,20 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
         dim_->effectiveOpacity() < kDrawnOpacity)
         return false;
     const std::vector<DisplayObject*> items = beneath(cover);
-    if (!effectsInPlace(items))
+    if (!effectsInPlace(cover, items))
         return false;
 
     const qreal dpr = painter->device()->devicePixelRatio();
     const QRectF screen = stage_->sceneRect();
     const QSize size = (screen.size() * dpr).toSize();
     share_ = showThrough();
-    std::vector<Looks> looks = looksOf(items);
+    std::vector<Looks> looks = looksOf(cover, items);
+    // With shapes over the dim in it, the picture holds for its own dim only.
+    const bool shareFits = cover.over.empty() ? share_ <= pictureShare_ + 1e-9
+                                              : std::abs(share_ - pictureShare_) < 1e-9;
     const bool current = !stale_ && !picture_.isNull() && picture_.size() == size &&
                          picture_.devicePixelRatio() == dpr && looks == pictureLooks_ &&
-                         pictureBackground_ == stage_->backgroundBrush() &&
-                         share_ <= pictureShare_ + 1e-9;
+                         pictureBackground_ == stage_->backgroundBrush() && shareFits;
     if (current) {
         mode_ = Mode::Reuse;
     } else {
@@ -254,8 +280,26 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
         ++pictureDraws_;
         mode_ = Mode::Draw;
     }
+    over_ = std::move(cover.over);
     usedLast_ = true;
     return true;
+}
+
+void UnderDim::draw(UnderDimEffect* effect, QPainter* painter) {
+    switch (effect->role()) {
+    case Role::Dim:
+        drawDim(effect, painter);
+        return;
+    case Role::Covered:
+        drawCovered(effect, painter);
+        return;
+    case Role::Over:
+        // In the picture already, unless the shape has left its place since the last frame.
+        if (mode_ == Mode::Off ||
+            std::find(over_.begin(), over_.end(), effect->item()) == over_.end())
+            effect->drawSourceTo(painter);
+        return;
+    }
 }
 
 void UnderDim::drawCovered(UnderDimEffect* effect, QPainter* painter) {
@@ -286,14 +330,19 @@ void UnderDim::drawDim(UnderDimEffect* effect, QPainter* painter) {
     }
     const QRectF screen = stage_->sceneRect();
     if (mode_ == Mode::Draw) {
-        // The dim goes into the picture as it would go onto the screen.
+        // The dim and the shapes over it go into the picture as they would onto the screen.
         drawer_->setWorldTransform(painter->worldTransform());
         drawer_->setOpacity(painter->opacity());
         effect->drawSourceTo(drawer_.get());
+        for (Sprite* shape : over_) {
+            drawer_->setWorldTransform(shape->sceneTransform());
+            drawer_->setOpacity(shape->effectiveOpacity());
+            shape->paint(drawer_.get(), nullptr, nullptr);
+        }
         drawer_->end();
         drawer_.reset();
         pictureShare_ = share_;
-    } else if (share_ == lastShare_ && share_ < pictureShare_ - 1e-6) {
+    } else if (over_.empty() && share_ == lastShare_ && share_ < pictureShare_ - 1e-6) {
         // A fade of the dim has come to rest: darken the picture to where it stopped, once.
         QPainter baker(&picture_);
         baker.fillRect(screen, QColor(0, 0, 0, qRound(255 * (1 - share_ / pictureShare_))));

@@ -56,19 +56,29 @@ private:
     friend class UnderDimEffect;
 
     enum class Mode { Off, Reuse, Draw };
-    // What a picture shows beyond the contents of the covered layers.
+    enum class Role { Covered, Dim, Over };
+    // What a picture shows beyond the contents of the items in it.
     struct Looks {
         const DisplayObject* item;
         QTransform transform;
         qreal opacity;
         bool operator==(const Looks&) const = default;
     };
-
     // The topmost dim, and the way to the layer that draws it: each container on the way
-    // from the stage's root with the index of the child that leads on.
+    // from the stage's root with the index of the child that leads on. Plain shapes that the
+    // layer lays right over the dim (a panel) go into the picture with it.
     struct Cover {
         Sprite* dim = nullptr;
         std::vector<std::pair<const Sprite*, int>> path;
+        std::vector<Sprite*> over;
+    };
+    // An item with an effect while it is in the picture.
+    struct Held {
+        QPointer<DisplayObject> item;
+        QPointer<UnderDimEffect> effect;
+        // The dim and the shapes over it are drawn only into the picture meanwhile, and keep
+        // no picture of their own.
+        int cacheMode = -1;
     };
 
     // The whole-screen dim that a layer draws first, if it has one.
@@ -77,24 +87,23 @@ private:
     bool findIn(const Sprite* container, Cover& cover) const;
     // What is drawn before the dim: the visible children before the way on, at each step.
     std::vector<DisplayObject*> beneath(const Cover& cover) const;
-    std::vector<Looks> looksOf(const std::vector<DisplayObject*>& items) const;
-    bool effectsInPlace(const std::vector<DisplayObject*>& items) const;
+    std::vector<Looks> looksOf(const Cover& cover, const std::vector<DisplayObject*>& items) const;
+    bool effectsInPlace(const Cover& cover, const std::vector<DisplayObject*>& items) const;
+    // Gives the item its effect, or keeps the one it has; nothing if it holds another one.
+    void hold(DisplayObject* item, Role role, std::vector<Held>& held);
+    static void letGo(const Held& h);
     // How much of what lies beneath shows through the dim.
     qreal showThrough() const;
     void release();
 
+    void draw(UnderDimEffect* effect, QPainter* painter);
     void drawCovered(UnderDimEffect* effect, QPainter* painter);
     void drawDim(UnderDimEffect* effect, QPainter* painter);
 
     Stage* stage_;
     bool enabled_ = true;
     QPointer<Sprite> dim_;
-    QPointer<UnderDimEffect> dimEffect_;
-    struct Covered {
-        QPointer<DisplayObject> item;
-        QPointer<UnderDimEffect> effect;
-    };
-    std::vector<Covered> covered_;
+    std::vector<Held> held_;
 
     QImage picture_;
     std::vector<Looks> pictureLooks_;
@@ -106,6 +115,8 @@ private:
 
     Mode mode_ = Mode::Off;
     qreal share_ = 1;
+    // The shapes over the dim in this paint's picture.
+    std::vector<Sprite*> over_;
     std::unique_ptr<QPainter> drawer_;
     bool dimDrawn_ = false;
     // Qt once left the dim undrawn: no picture until the next dim.
