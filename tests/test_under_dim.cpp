@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <gtest/gtest.h>
 
@@ -247,12 +248,15 @@ TEST_F(UnderDimScene, EndsWithTheDim) {
     frame();
     ASSERT_TRUE(underDim().lastPaintUsedPicture());
     ASSERT_NE(home->graphicsEffect(), nullptr);
+    const int cacheKbWhileHeld = QPixmapCache::cacheLimit();
     dialog->setVisible(false);
     QCoreApplication::processEvents();
     expectAsDrawnInFull(false);
     EXPECT_EQ(home->graphicsEffect(), nullptr) << "the layers beneath are drawn as before";
     EXPECT_EQ(dim->graphicsEffect(), nullptr);
     EXPECT_EQ(dim->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    EXPECT_EQ(QPixmapCache::cacheLimit(), cacheKbWhileHeld + 320 * 480 * 4 / 1024)
+        << "the pixmap cache has its room back";
 }
 
 // Only a dim laid first over the whole screen, in black, stands for everything beneath.

@@ -6,6 +6,7 @@
 #include <QGraphicsEffect>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -187,6 +188,12 @@ void UnderDim::letGo(const Held& h) {
         h.item->setCacheMode(QGraphicsItem::CacheMode(h.cacheMode));
 }
 
+void UnderDim::giveBackRoom() {
+    if (roomTaken_ > 0)
+        QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() + roomTaken_);
+    roomTaken_ = 0;
+}
+
 qreal UnderDim::showThrough() const {
     return 1 - dim_->graphics().front().fill.alphaF() * dim_->effectiveOpacity();
 }
@@ -224,6 +231,7 @@ void UnderDim::release() {
     held_.clear();
     dim_.clear();
     picture_ = QImage();
+    giveBackRoom();
     pictureLooks_.clear();
     pictureShare_ = 1;
     stale_ = true;
@@ -267,6 +275,13 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
         if (!exposed.contains(screen))
             return false;
         if (picture_.size() != size || picture_.devicePixelRatio() != dpr) {
+            picture_ = QImage();
+            giveBackRoom();
+            // The picture takes the room of the finished pictures it stands in for: the
+            // pixmap cache makes way for it first.
+            const int kb = size.width() * size.height() * 4 / 1024;
+            roomTaken_ = std::min(kb, QPixmapCache::cacheLimit() / 2);
+            QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() - roomTaken_);
             picture_ = QImage(size, QImage::Format_RGB32);
             picture_.setDevicePixelRatio(dpr);
         }

@@ -95,6 +95,7 @@ private:
     // How much of what lies beneath shows through the dim.
     qreal showThrough() const;
     void release();
+    void giveBackRoom();
 
     void draw(UnderDimEffect* effect, QPainter* painter);
     void drawCovered(UnderDimEffect* effect, QPainter* painter);
@@ -106,6 +107,8 @@ private:
     std::vector<Held> held_;
 
     QImage picture_;
+    // Taken from the pixmap cache's limit for the picture, in kilobytes.
+    int roomTaken_ = 0;
     std::vector<Looks> pictureLooks_;
     QBrush pictureBackground_;
     // How much of what lies beneath shows in the picture, the dim drawn in.
