@@ -47,7 +47,7 @@ int maxDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
-// What a view shows with every layer drawn itself. The picture comes back with the next frame.
+// What a view shows with every layer drawn itself.
 QImage drawnInFull(platform::Stage& stage, platform::StageView& view) {
     stage.underDim().setEnabled(false);
     const QImage shown = view.viewport()->grab().toImage();
@@ -174,15 +174,31 @@ TEST_F(UnderDimScene, KeepsThePictureWhileNothingBeneathChanges) {
     expectAsDrawnInFull();
 }
 
-// A fade of the dim darkens the kept picture, and one that lightens it draws the picture anew.
+// A fade that darkens the dim keeps the picture and draws it darker; one that lightens the dim
+// draws the picture anew, and so does any fade with a shape over the dim in the picture.
 TEST_F(UnderDimScene, FollowsTheDimFadingEitherWay) {
-    for (const qreal alpha : {0.3, 0.6, 1.0, 0.7, 0.4, 0.4}) {
-        SCOPED_TRACE(alpha);
-        dialog->setAlpha(alpha);
+    for (const bool withPanel : {false, true}) {
+        SCOPED_TRACE(withPanel ? "with the panel" : "without the panel");
+        panel->setVisible(withPanel);
+        dialog->setAlpha(0.3);
         frame();
-        const QImage seen = shown();
-        EXPECT_TRUE(underDim().lastPaintUsedPicture());
-        EXPECT_LE(maxDifference(seen, inFull()), 2);
+        card->setY(161); // Qt's first pass over changed items after the effects came
+        frame();
+        const struct {
+            qreal alpha;
+            bool redraws;
+        } steps[] = {{0.6, withPanel}, {1.0, withPanel}, {1.0, false},
+                     {0.7, true},      {0.4, true},      {0.4, false}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.alpha);
+            const int draws = underDim().pictureDraws();
+            dialog->setAlpha(step.alpha);
+            frame();
+            const QImage seen = shown();
+            EXPECT_TRUE(underDim().lastPaintUsedPicture());
+            EXPECT_EQ(underDim().pictureDraws() > draws, step.redraws);
+            EXPECT_LE(maxDifference(seen, inFull()), 2);
+        }
     }
 }
 

@@ -200,8 +200,6 @@ qreal UnderDim::showThrough() const {
 
 void UnderDim::setEnabled(bool on) {
     enabled_ = on;
-    if (!on)
-        release();
 }
 
 void UnderDim::sync() {
@@ -246,7 +244,7 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
     over_.clear();
     // Only a view paints a widget; its transform is one to one when device pixels are stage
     // pixels.
-    if (!dim_ || missedDim_ || painter->device()->devType() != QInternal::Widget ||
+    if (!enabled_ || !dim_ || missedDim_ || painter->device()->devType() != QInternal::Widget ||
         !painter->worldTransform().isIdentity())
         return false;
     Cover cover;

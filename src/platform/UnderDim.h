@@ -45,7 +45,8 @@ public:
     // After every paint of the stage.
     void endPaint();
 
-    // Off, every layer draws itself again; on by default.
+    // Off, every layer draws itself again at once; the effects come off with the next frame.
+    // On by default.
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
     // How many times the picture has been drawn, and whether the last paint used it.
