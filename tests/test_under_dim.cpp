@@ -47,17 +47,32 @@ int maxDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
-// What a view shows with every layer drawn itself.
-QImage drawnInFull(platform::Stage& stage, platform::StageView& view) {
-    stage.underDim().setEnabled(false);
-    const QImage shown = view.viewport()->grab().toImage();
-    stage.underDim().setEnabled(true);
-    return shown;
-}
+// A view on a stage: what it shows, against the same view with every layer drawn itself.
+struct ViewUnderTest : ::testing::Test {
+    platform::Stage* viewed = nullptr;
+    platform::StageView* viewing = nullptr;
+
+    virtual void nextFrame() = 0;
+
+    QImage shown() const { return viewing->viewport()->grab().toImage(); }
+    QImage inFull() const {
+        viewed->underDim().setEnabled(false);
+        const QImage full = shown();
+        viewed->underDim().setEnabled(true);
+        return full;
+    }
+    // The screen as shown looks as drawn in full, and came from the picture or not.
+    void expectAsDrawnInFull(bool fromPicture = true) {
+        const QImage seen = shown();
+        EXPECT_EQ(viewed->underDim().lastPaintUsedPicture(), fromPicture);
+        EXPECT_LE(maxDifference(seen, inFull()), 2);
+        nextFrame();
+    }
+};
 
 // Home: a backdrop, a label and a badge in a row; a second, hidden layer; over them a dialog
 // whose first child is a whole-screen dim, then a panel and a card.
-struct UnderDimScene : ::testing::Test {
+struct UnderDimScene : ViewUnderTest {
     platform::ManualClock clock;
     std::unique_ptr<platform::Stage> stage;
     std::unique_ptr<platform::StageView> view;
@@ -117,6 +132,8 @@ struct UnderDimScene : ::testing::Test {
 
         view = std::make_unique<platform::StageView>(stage.get());
         view->show();
+        viewed = stage.get();
+        viewing = view.get();
         frame();
     }
     void TearDown() override {
@@ -131,17 +148,7 @@ struct UnderDimScene : ::testing::Test {
         QCoreApplication::processEvents();
         view->viewport()->repaint();
     }
-    // What the view shows on the screen.
-    QImage shown() const { return view->viewport()->grab().toImage(); }
-    // What the view shows with every layer drawn itself.
-    QImage inFull() { return drawnInFull(*stage, *view); }
-    // The screen as shown looks as drawn in full, and came from the picture or not.
-    void expectAsDrawnInFull(bool fromPicture = true) {
-        const QImage seen = shown();
-        EXPECT_EQ(underDim().lastPaintUsedPicture(), fromPicture);
-        EXPECT_LE(maxDifference(seen, inFull()), 2);
-        frame();
-    }
+    void nextFrame() override { frame(); }
     platform::UnderDim& underDim() { return stage->underDim(); }
 };
 
@@ -325,7 +332,7 @@ using testing_support::AppHarness;
 
 // The real app on the real view: home with its readings, then the dialog or the reading view
 // over it.
-struct UnderDimApp : ::testing::Test {
+struct UnderDimApp : ViewUnderTest {
     AppHarness h;
     std::unique_ptr<platform::StageView> view;
 
@@ -354,6 +361,8 @@ struct UnderDimApp : ::testing::Test {
         ASSERT_TRUE(h.visible("Welcome"));
         view = std::make_unique<platform::StageView>(&h.stage());
         view->show();
+        viewed = &h.stage();
+        viewing = view.get();
     }
     void TearDown() override { view.reset(); }
 
@@ -364,14 +373,7 @@ struct UnderDimApp : ::testing::Test {
             view->viewport()->repaint();
         }
     }
-    QImage shown() const { return view->viewport()->grab().toImage(); }
-    QImage inFull() { return drawnInFull(h.stage(), *view); }
-    void expectAsDrawnInFull(bool fromPicture = true) {
-        const QImage seen = shown();
-        EXPECT_EQ(h.stage().underDim().lastPaintUsedPicture(), fromPicture);
-        EXPECT_LE(maxDifference(seen, inFull()), 2);
-        frames(1);
-    }
+    void nextFrame() override { frames(1); }
     void showDialog() {
         Alert::showYesNo(QStringLiteral("Kredin Yetersiz"),
                          QStringLiteral("Şimdi kredi kazanmak ister misin?"),
