@@ -100,7 +100,7 @@ void StartProject::onAddedToStage() {
     screenShare = add(new Share);
     screenBannerLoader = add(new BannerLoader);
     connect(screenBannerLoader, &BannerLoader::stalled, this,
-            &StartProject::interstitial_errorHandler);
+            &StartProject::interstitial_stalled);
     screenLoader = add(new Loader);
     screenVersiyon = add(new Versiyon);
     screenReklam = add(new Reklam);

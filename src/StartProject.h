@@ -121,8 +121,11 @@ public:
     void showAdvertising();
     void loadInterstitial();
     void showInterstitial();
-    // Also what the advert-loading overlay's watchdog runs: an advert that never came.
+    void interstitial_loadedHandler();
     void interstitial_errorHandler();
+    // The advert-loading overlay gave up: the load under way is treated as an error and
+    // whatever it later reports is dropped.
+    void interstitial_stalled();
     void rewardedLoad();
     void rewardedCreditAdd();
     void hideBanner() {}
@@ -157,6 +160,8 @@ private:
 
     platform::ListenerId navListener_ = 0;
     std::unique_ptr<platform::Advert> _interstitial;
+    // Set while the interstitial's last load was given up on and has not reported yet.
+    bool _interstitialAbandoned = false;
     std::unique_ptr<platform::Advert> _rewardedVideoAd;
     bool started_ = false;
     // A register answer has been read. Until then the splash, with the retry dialog after a

@@ -12,6 +12,8 @@
 #include "user/User.h"
 #include "utils/FormatUtil.h"
 
+#include <utility>
+
 void StartProject::checkPlayServices() {
     platform::PlayServices* ps = platform::Services::playServices();
     if (!ps)
@@ -131,12 +133,13 @@ void StartProject::loadInterstitial() {
         }
         attachInterstitial();
     }
+    _interstitialAbandoned = false;
     _interstitial->load(_interstitial->unitId());
 }
 
 void StartProject::attachInterstitial() {
     platform::Advert* ad = _interstitial.get();
-    connect(ad, &platform::Advert::loaded, this, &StartProject::showInterstitial);
+    connect(ad, &platform::Advert::loaded, this, &StartProject::interstitial_loadedHandler);
     connect(ad, &platform::Advert::error, this, &StartProject::interstitial_errorHandler);
     connect(ad, &platform::Advert::opened, this, &StartProject::showOtherAdvertising);
     connect(ad, &platform::Advert::closed, this, &StartProject::showOtherAdvertising);
@@ -144,7 +147,22 @@ void StartProject::attachInterstitial() {
             &StartProject::interstitial_leftApplicationHandler);
 }
 
+void StartProject::interstitial_stalled() {
+    interstitial_errorHandler();
+    _interstitialAbandoned = true;
+}
+
+// A load given up on ends with its first report; showing it then would put an advert over
+// whatever screen the user has moved on to, and watching it would grant nothing.
+void StartProject::interstitial_loadedHandler() {
+    if (std::exchange(_interstitialAbandoned, false))
+        return;
+    showInterstitial();
+}
+
 void StartProject::interstitial_errorHandler() {
+    if (std::exchange(_interstitialAbandoned, false))
+        return;
     if (Advertisement_db::BANNER_TKK == 1) {
         Advertisement_db::BANNER_TKK = 0;
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Görüntülenecek reklam bulunamadı."),

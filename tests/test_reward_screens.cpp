@@ -535,6 +535,8 @@ TEST_F(CountdownScreen, WaitingOverlayGivesUpOnAnAdvertThatNeverReports) {
     h.advance(250);
     EXPECT_FALSE(h.visible("BannerLoader"));
     EXPECT_FALSE(h.visible("AlertDialog")) << "silent, as an advert error without an offer";
+    h.ads().interstitialsMade.last()->finishLoading();
+    EXPECT_EQ(h.ads().interstitialsMade.last()->shows, 0) << "the load given up on stays dropped";
     ASSERT_TRUE(h.tap("back_btn"));
     EXPECT_FALSE(h.visible("Banner"));
 

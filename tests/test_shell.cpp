@@ -558,6 +558,48 @@ TEST_F(Offer, AdvertThatNeverReportsClearsTheOfferAsAnErrorWould) {
     EXPECT_EQ(User::CREDIT, "100");
 }
 
+// Once the overlay has given up, the load it waited for is dropped whatever it reports later;
+// the next acceptance loads and pays as usual.
+struct AbandonedOffer : Offer {
+    void lateReport(void (*report)(testing_support::FakeAdvert*)) {
+        prepare(11, 11, 4000);
+        openCredits();
+        ASSERT_TRUE(h.tap("yes_btn"));
+        auto* ad = h.ads().interstitialsMade.last();
+        h.advance(BannerLoader::WATCHDOG_MS);
+        ASSERT_EQ(dialogTitle(), "Uyarı");
+        ASSERT_TRUE(h.tap("yes_btn"));
+        ASSERT_FALSE(h.visible("AlertDialog"));
+
+        report(ad);
+        EXPECT_EQ(ad->shows, 0);
+        EXPECT_FALSE(h.visible("AlertDialog")) << "no second message";
+        EXPECT_FALSE(h.visible("BannerLoader"));
+        EXPECT_TRUE(h.visible("Kampanya"));
+        EXPECT_EQ(Advertisement_db::BANNER_TKK, 0);
+        EXPECT_EQ(User::CREDIT, "100");
+
+        h.tap("back_btn");
+        openCredits();
+        ASSERT_EQ(dialogTitle(), "Bir Teklifimiz Var");
+        ASSERT_TRUE(h.tap("yes_btn"));
+        ASSERT_EQ(ad->loads.size(), 2);
+        ad->finishLoading();
+        EXPECT_EQ(ad->shows, 1);
+        ad->leave();
+        EXPECT_EQ(User::CREDIT, "140");
+        ASSERT_TRUE(h.waitForRequests("bannerPriceUpdate"));
+    }
+};
+
+TEST_F(AbandonedOffer, LateLoadShowsNothing) {
+    lateReport([](auto* ad) { ad->finishLoading(); });
+}
+
+TEST_F(AbandonedOffer, LateErrorSaysNothing) {
+    lateReport([](auto* ad) { ad->fail(); });
+}
+
 } // namespace
 
 namespace {
