@@ -202,6 +202,20 @@ TEST(TarotContent, HalIsWrittenWithItsCircumflex) {
     }
 }
 
+// The readings set the affectionate address off from the sentence ("oluyor, tatlım"); run into
+// it, the same address reads as a slip in one reading and as style in the next.
+TEST(TarotContent, TermsOfEndearmentFollowAComma) {
+    ASSERT_TRUE(Falci::load());
+    static const QRegularExpression runIn(
+        QStringLiteral("\\w (canım|gülüm|tatlım|güzelim|hayatım|bir tanem|şekerim|kuzum|yavrum|"
+                       "ciğerim)(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    for (int id = 0; id < Falci::comment.size(); ++id) {
+        const QRegularExpressionMatch m = runIn.match(Falci::comment[id]);
+        EXPECT_FALSE(m.hasMatch()) << id << ": " << m.captured().toStdString();
+    }
+}
+
 TEST(TarotContent, MentionsSeesTurkishAndLatinCapitals) {
     // The check above is only as good as its case folding.
     EXPECT_TRUE(mentions(QStringLiteral("BU AÇILIM"), QStringLiteral("açılım")));
