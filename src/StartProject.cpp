@@ -271,9 +271,10 @@ void StartProject::saveDailyBonus() {
 
 void StartProject::dailyBonusCount() {
     const double d = TimeUtil::dateControl(User::DAILY_BONUS_DATE, User::TODAY);
-    // A record that cannot be read, or dated after the server's today, would stop the count for
-    // good; it starts over as on the first day.
-    const bool damaged = !FormatUtil::digitsValue(User::DAILY_BONUS_COUNT) || !(d >= 0);
+    // A record that cannot be read would stop the count for good; it starts over as on the first
+    // day. A readable date after today is kept: a server clock briefly behind must not cost the
+    // user the streak.
+    const bool damaged = !FormatUtil::digitsValue(User::DAILY_BONUS_COUNT) || std::isnan(d);
     if (User::DAILY_BONUS_COUNT == QLatin1String("-1") || damaged) {
         User::DAILY_BONUS_COUNT = QStringLiteral("0");
         User::DAILY_BONUS_DATE = User::TODAY;
@@ -282,7 +283,7 @@ void StartProject::dailyBonusCount() {
         saveDailyBonus();
         return;
     }
-    if (d == 0) {
+    if (d <= 0) {
         User::DAILY_BONUS_SHOW = false;
         return;
     }

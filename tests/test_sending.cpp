@@ -2,6 +2,7 @@
 // and their fields, the push sender, the stored record, the comment service's tries, the
 // failures and an answer that comes after the user has moved on.
 #include "StartProject.h"
+#include "data/Profile_db.h"
 #include "objects/Loader.h"
 #include "platform/Device.h"
 #include "platform/Random.h"
@@ -14,6 +15,7 @@
 #include "user/User.h"
 #include "utils/FormatUtil.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -488,6 +490,67 @@ TEST(Sending, FailedRegistrationTakesNothingAndTakesTheCommentBack) {
         EXPECT_EQ(rig.frame(), 2);
         EXPECT_EQ(rig.info(), kConnectionText);
     }
+}
+
+// A store without read right at start (the app sees a first run) is not written over while it
+// stays so; once it reads again, the next save keeps the readings it held beside the ones paid
+// for in this run.
+TEST(Sending, ReadingsSurviveAStoreThatCouldNotBeReadAtStart) {
+    Rig rig;
+    ASSERT_TRUE(rig.ready());
+    auto& h = rig.h;
+    for (const Reading& r : {kLove, kPaidDaily}) {
+        rig.send(r);
+        ASSERT_TRUE(h.settle());
+        ASSERT_TRUE(h.tap("cardSendSuccessClose_btn"));
+    }
+    const QJsonArray held = rig.stored();
+    ASSERT_EQ(held.size(), 2);
+    const QString path = h.storeDir() + "/com.zelmora.selvira.json";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    h.stop();
+    testing_support::NoReadRight noRead(path);
+    if (!noRead.inForce())
+        GTEST_SKIP() << "the store file stays readable here even with mode 000";
+    h.start();
+    ASSERT_TRUE(h.waitStarted());
+    // Nothing was read: the first-run road, every save of it refused.
+    ASSERT_TRUE(h.visible("DailyBonus"));
+    ASSERT_TRUE(h.tap("bonus_btn"));
+    h.advance(1000);
+    ASSERT_TRUE(h.visible("Profile"));
+    ASSERT_TRUE(h.tap("profilSave_btn"));
+    ASSERT_TRUE(h.visible("Welcome"));
+    rig.send(kVuro);
+    ASSERT_TRUE(h.settle());
+    ASSERT_EQ(User::FAL.size(), 1);
+    ASSERT_TRUE(h.tap("cardSendSuccessClose_btn"));
+
+    noRead.lift();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "no save went over the file it could not read";
+    file.close();
+
+    rig.send(kDuzovi);
+    ASSERT_TRUE(h.settle());
+    const QJsonArray stored = rig.stored();
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(stored[0], held[0]);
+    EXPECT_EQ(stored[1], held[1]);
+    EXPECT_EQ(stored[2]["acilim"].toString(), "Vuro");
+    EXPECT_EQ(stored[3]["acilim"].toString(), "Duzovi");
+    EXPECT_EQ(h.storedValue("user_reklam").toString(), h.server().now().toString("yyyy-MM-dd"))
+        << "a key this run never saved keeps what the file held";
+    EXPECT_EQ(h.storedValue("user_sendProfile").toString(), Profile_db::sendProfile);
+
+    h.restart();
+    ASSERT_TRUE(h.waitStarted());
+    EXPECT_EQ(User::FAL.size(), 4);
+    EXPECT_TRUE(h.visible("Welcome"));
 }
 
 TEST(Sending, DateTimeAnswerWithSurroundingBlanksRegistersTheReading) {

@@ -94,10 +94,12 @@ TEST_F(Shell, DailyBonusDayCount) {
         {"3;" + day(-1), "4", true, "4;" + day()},
         {"3;" + day(-3), "1", true, "1;" + day()},
         {"2;" + day(), "2", false, ""},
-        // A record that cannot be read or lies after the server's today starts over.
-        {"2;" + day(+2), "0", true, firstDay},
-        {"2;2099-01-01", "0", true, firstDay},
+        // A date after the server's today (its clock behind) changes nothing.
+        {"3;" + day(+1), "3", false, ""},
+        {"2;2099-01-01", "2", false, ""},
+        // A record that cannot be read starts over.
         {"2;garbage", "0", true, firstDay},
+        {"x;" + day(+1), "0", true, firstDay},
         {"3", "0", true, firstDay},
         {"3;", "0", true, firstDay},
         {"x;" + day(-1), "0", true, firstDay},
@@ -121,6 +123,27 @@ TEST_F(Shell, DailyBonusDayCount) {
         EXPECT_EQ(count("updatecredit"), gift ? 1 : 0);
         h.server().clearRequests();
     }
+}
+
+// One answer from a server whose clock is behind leaves the streak as it was, so the next day
+// goes on from it.
+TEST_F(Shell, ServerClockBehindKeepsTheStreak) {
+    device().balance = 40;
+    const QString stored = "3;" + day(+1);
+    startWith(returningUser({{"user_dailyBonus", stored}}));
+    EXPECT_TRUE(h.visible("Welcome"));
+    EXPECT_FALSE(h.visible("DailyBonus"));
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), stored);
+
+    h.server().setNow(h.server().now().addDays(2));
+    h.restart();
+    ASSERT_TRUE(h.waitStarted());
+    ASSERT_TRUE(h.visible("DailyBonus"));
+    EXPECT_EQ(User::DAILY_BONUS_COUNT, "4");
+    ASSERT_TRUE(h.tap("bonus_btn"));
+    h.advance(1000);
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
+    EXPECT_EQ(count("updatecredit"), 1);
 }
 
 TEST_F(Shell, BonusClaimAddsCreditsReportsThemAndGoesHome) {

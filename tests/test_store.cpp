@@ -10,9 +10,11 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -125,34 +127,69 @@ TEST_F(StoreFile, FailedWriteLeavesTheOldFileWhole) {
 }
 
 // A store that is there but cannot be read (no descriptor left, a storage error) may hold
-// every reading: this run saves nothing over it, and the next run finds it whole.
-TEST_F(StoreFile, FileThatCannotBeOpenedIsNeverWrittenOver) {
-    writeRaw(R"({"user_profile":"2;1;0;0","user_fal":[]})");
+// every reading: no save goes over it while it stays so. Each save tries it again; once it
+// reads, the keys saved meanwhile are laid over it, and the run's readings join the ones it held.
+TEST_F(StoreFile, FileThatCannotBeReadIsNeverWrittenOverAndJoinedOnceItReads) {
+    QJsonObject held = record();
+    QJsonObject sent = record();
+    sent.insert("id", "1767270000000");
+    QJsonObject later = record();
+    later.insert("id", "1767271000000");
+    writeRaw(QJsonDocument(QJsonObject{{"user_profile", "2;1;0;0"},
+                                       {"user_reklam", "2027-01-01"},
+                                       {"user_fal", QJsonArray{held}}})
+                 .toJson());
     const QByteArray before = readRaw();
-    // No descriptor is left for the store's open (a limit that binds root too).
+    // No descriptor is left for the store's opens (a limit that binds root too).
     const int lowest = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(lowest, 0);
     ::close(lowest);
     rlimit old{};
     getrlimit(RLIMIT_NOFILE, &old);
-    rlimit tight = old;
-    tight.rlim_cur = rlim_t(lowest);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-    const bool seen = AppSharedObject::load(AppSharedObject::user_profile).has_value();
-    setrlimit(RLIMIT_NOFILE, &old);
+    auto withoutDescriptors = [&](const std::function<void()>& step) {
+        rlimit tight = old;
+        tight.rlim_cur = rlim_t(lowest);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+        step();
+        setrlimit(RLIMIT_NOFILE, &old);
+    };
+
+    bool seen = true;
+    withoutDescriptors(
+        [&] { seen = AppSharedObject::load(AppSharedObject::user_fal).has_value(); });
     EXPECT_FALSE(seen);
+    for (const auto& [key, value] :
+         {std::pair<QString, QJsonValue>{AppSharedObject::user_dailyBonus, "0;2027-01-01"},
+          {AppSharedObject::user_fal, QJsonArray{sent}},
+          {AppSharedObject::user_profile, "1;1;1;1"}}) {
+        SCOPED_TRACE(key.toStdString());
+        bool ok = true;
+        withoutDescriptors([&] {
+            AppSharedObject::save(key, value);
+            ok = AppSharedObject::lastWriteOk();
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(readRaw(), before);
+        EXPECT_EQ(AppSharedObject::load(key), value) << "the run goes on with it in memory";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
 
-    AppSharedObject::save(AppSharedObject::user_dailyBonus, "0;2027-01-01");
-    EXPECT_FALSE(AppSharedObject::lastWriteOk());
-    EXPECT_EQ(readRaw(), before);
-    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_dailyBonus), QString("0;2027-01-01"))
-        << "the run goes on with the value in memory";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
-
-    AppSharedObject::reset();
-    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), QString("2;1;0;0"));
-    AppSharedObject::save(AppSharedObject::user_dailyBonus, "0;2027-01-01");
+    // The file reads at the next save: the keys saved meanwhile over what it holds.
+    AppSharedObject::save(AppSharedObject::user_otherBanner, "0");
     EXPECT_TRUE(AppSharedObject::lastWriteOk());
+    const QJsonObject joined = AppSharedObject::parse(readRaw()).value_or(QJsonObject());
+    EXPECT_EQ(joined, (QJsonObject{{"user_profile", "1;1;1;1"},
+                                   {"user_reklam", "2027-01-01"},
+                                   {"user_dailyBonus", "0;2027-01-01"},
+                                   {"user_otherBanner", "0"},
+                                   {"user_fal", QJsonArray{held, sent}}}));
+
+    // From then on saves write through, the held readings ahead of the run's list.
+    AppSharedObject::save(AppSharedObject::user_fal, QJsonArray{sent, later});
+    AppSharedObject::reset();
+    EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal),
+              (QJsonArray{held, sent, later}));
+    EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), QString("1;1;1;1"));
 }
 
 TEST_F(StoreFile, SeveralKeysInOneWrite) {

@@ -7,20 +7,59 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 struct Store {
     bool opened = false;
-    // The file is there but could not be read in this run: what it holds is unknown, so it is
-    // never written over; the values of the run stay in memory.
+    // The file is there but could not be read: what it holds is unknown, so it is not written
+    // over. Each save tries to read it again; until then the run's values stay in memory.
     bool readOnly = false;
     QJsonObject data;
+    // The keys saved while the file could not be read, laid over it once it reads.
+    QSet<QString> changed;
+    // The readings the file held when it read again. The run started without them, so its list
+    // holds only its own readings; they are kept ahead of it (oldest first) at every save.
+    QJsonArray heldFal;
     bool lastWriteOk = true;
+
+    QJsonValue withHeld(const QString& key, const QJsonValue& value) const {
+        if (key != AppSharedObject::user_fal || heldFal.isEmpty() || !value.isArray())
+            return value;
+        QJsonArray all = heldFal;
+        for (const QJsonValue& record : value.toArray())
+            all.append(record);
+        return all;
+    }
 };
 
 Store& store() {
     static Store s;
     return s;
+}
+
+// What the store file holds: an empty store when there is none or it is not a store (that one
+// is kept aside for inspection), nullopt when it is there but could not be read.
+std::optional<QJsonObject> readFile() {
+    QFile f(AppSharedObject::filePath());
+    if (!f.exists())
+        return QJsonObject();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray raw = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    f.close();
+    if (auto obj = AppSharedObject::parse(raw))
+        return obj;
+    const QString aside =
+        f.fileName() + QStringLiteral(".unreadable-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    if (!QFile::rename(f.fileName(), aside))
+        qWarning("store unreadable and could not be moved aside");
+    return QJsonObject();
 }
 
 void open() {
@@ -29,31 +68,26 @@ void open() {
         return;
     s.opened = true;
     s.data = {};
-    QFile f(AppSharedObject::filePath());
-    if (!f.exists())
-        return;
-    if (!f.open(QIODevice::ReadOnly)) {
-        s.readOnly = true;
-        qWarning("store could not be opened; nothing is saved in this run");
-        return;
-    }
-    const QByteArray raw = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        s.readOnly = true;
-        qWarning("store could not be read; nothing is saved in this run");
-        return;
-    }
-    f.close();
-    if (auto obj = AppSharedObject::parse(raw)) {
+    if (auto obj = readFile()) {
         s.data = *obj;
         return;
     }
-    // Keep an unreadable store for inspection rather than overwrite it on the next save.
-    const QString aside =
-        f.fileName() + QStringLiteral(".unreadable-") +
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-    if (!QFile::rename(f.fileName(), aside))
-        qWarning("store unreadable and could not be moved aside");
+    s.readOnly = true;
+    qWarning("store could not be read; saves wait until it can be");
+}
+
+void readAgain() {
+    Store& s = store();
+    const auto obj = readFile();
+    if (!obj)
+        return;
+    QJsonObject merged = *obj;
+    s.heldFal = merged.value(AppSharedObject::user_fal).toArray();
+    for (const QString& key : std::as_const(s.changed))
+        merged.insert(key, s.withHeld(key, s.data.value(key)));
+    s.data = merged;
+    s.changed.clear();
+    s.readOnly = false;
 }
 
 bool write() {
@@ -94,9 +128,15 @@ void AppSharedObject::save(const QString& key, const QJsonValue& value) {
 
 void AppSharedObject::save(const QJsonObject& values) {
     open();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        store().data.insert(it.key(), it.value());
-    store().lastWriteOk = write();
+    Store& s = store();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        s.data.insert(it.key(), s.withHeld(it.key(), it.value()));
+        if (s.readOnly)
+            s.changed.insert(it.key());
+    }
+    if (s.readOnly)
+        readAgain();
+    s.lastWriteOk = write();
 }
 
 std::optional<QJsonValue> AppSharedObject::load(const QString& key) {

@@ -10,7 +10,8 @@
 // The one persistent key-value store of the app, kept as a JSON file named after the store in
 // the app's data folder. Every save writes the whole file through an atomic replace, so a crash
 // or a full disk mid-write leaves the previous file whole. A file that is there but could not be
-// read is never written over: the run keeps its values in memory only.
+// read is never written over: the run keeps its values in memory, and each save tries the file
+// again; once it reads, the keys saved meanwhile are laid over what it holds.
 class AppSharedObject {
 public:
     static constexpr const char* NAME = "com.zelmora.selvira";

@@ -1,7 +1,16 @@
 #include "support/Harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QThread>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace testing_support {
 
@@ -44,6 +53,50 @@ void drag(platform::Stage& stage, platform::ManualClock& clock, QPointF from, QP
     }
     if (release)
         stage.pointerUp(to);
+}
+
+namespace {
+// The calling thread's capability sets (the raw call: pid 0 names this thread).
+bool threadCaps(__user_cap_data_struct data[2], bool set) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+} // namespace
+
+NoReadRight::NoReadRight(QString path) : path_(std::move(path)) {
+    if (!QFile::setPermissions(path_, QFileDevice::Permissions()))
+        return;
+    active_ = true;
+    __user_cap_data_struct caps[2]{};
+    if (geteuid() != 0 || !threadCaps(caps, false))
+        return;
+    effective_[0] = caps[0].effective;
+    effective_[1] = caps[1].effective;
+    caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    capsDropped_ = threadCaps(caps, true);
+}
+
+bool NoReadRight::inForce() const {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
+    if (fd < 0)
+        return errno == EACCES;
+    ::close(fd);
+    return false;
+}
+
+void NoReadRight::lift() {
+    if (capsDropped_) {
+        __user_cap_data_struct caps[2]{};
+        if (threadCaps(caps, false)) {
+            caps[0].effective = effective_[0];
+            caps[1].effective = effective_[1];
+            threadCaps(caps, true);
+        }
+        capsDropped_ = false;
+    }
+    if (active_)
+        QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    active_ = false;
 }
 
 bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,27 @@ public:
 
 private:
     int before_;
+};
+
+// Takes the read right of a file away (mode 000) until lifted or destroyed. Root reads whatever
+// the mode, so under root this thread also gives up the capabilities that override it for the
+// while: the app reads its store on this thread.
+class NoReadRight {
+public:
+    explicit NoReadRight(QString path);
+    ~NoReadRight() { lift(); }
+    NoReadRight(const NoReadRight&) = delete;
+    NoReadRight& operator=(const NoReadRight&) = delete;
+
+    // Whether an open for reading is refused now.
+    bool inForce() const;
+    void lift();
+
+private:
+    QString path_;
+    bool active_ = false;
+    bool capsDropped_ = false;
+    quint32 effective_[2] = {0, 0};
 };
 
 // Renders the stage and writes it under the screenshots folder; returns the path.
