@@ -2,6 +2,7 @@
 #include "platform/Network.h"
 #include "platform/Time.h"
 #include "support/Harness.h"
+#include "utils/ImageLoader.h"
 
 #include "standin_server.h"
 
@@ -199,6 +200,25 @@ TEST_F(ServerClient, EachPostComesOnAConnectionOfItsOwn) {
     ASSERT_EQ(reqs.size(), 3);
     EXPECT_NE(reqs[0].peerPort, reqs[1].peerPort);
     EXPECT_NE(reqs[1].peerPort, reqs[2].peerPort);
+}
+
+TEST_F(ServerClient, APostNeverRidesTheConnectionAPictureLeftOpen) {
+    // The server closes its idle connections just as the post comes, as on an idle time-out:
+    // a post handed the picture's kept-alive connection would be cut, and never sent again.
+    platform::Sprite clip;
+    auto* picture = ImageLoader::clipImageLoader(nullptr, &clip, server.mediaUrl("reklam"));
+    ASSERT_TRUE(waitUntil([&] { return picture->width() > 0; }));
+    server.closeIdleConnections("getcredit");
+    auto out = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+    ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+    EXPECT_TRUE(out->loaded);
+    EXPECT_EQ(out->item, "300");
+    const auto all = server.requests();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].path, "/media/reklam.png");
+    EXPECT_EQ(all[1].action, "getcredit");
+    EXPECT_EQ(all[1].outcome, standin::Outcome::Answered);
+    EXPECT_NE(all[1].connection, all[0].connection);
 }
 
 TEST_F(ServerClient, ARequestThatIsNeverAnsweredFailsAtTheTimeLimit) {

@@ -148,4 +148,12 @@ void AppHarness::writeStore(const QJsonObject& data) const {
         f.write(QJsonDocument(data).toJson());
 }
 
+void AppHarness::writeReturningUser() const {
+    const QString today = server_.now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    writeStore(QJsonObject{{"user_profile", "0;0;0;0"},
+                           {"user_sendProfile", "G111"},
+                           {"user_dailyBonus", "1;" + today},
+                           {"user_reklam", today}});
+}
+
 } // namespace testing_support

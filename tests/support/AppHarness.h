@@ -58,6 +58,9 @@ public:
     // The stored value of a key, read from the file on disk.
     QJsonValue storedValue(const QString& key) const;
     void writeStore(const QJsonObject& data) const;
+    // The store of a user who has used the app before: the profile saved and today's bonus
+    // and advert seen, so that start-up lands on the home screen.
+    void writeReturningUser() const;
 
     QString shot(const QString& name) { return saveShot(*stage_, name); }
 

@@ -73,12 +73,12 @@ void PhpData::sendData(const QString& url, const Pairs& pairs) {
         // The same Content-Length as for a buffered body; unbuffered, so it is never rewound.
         req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        // A fresh connection for every post: a kept-alive one that the server closes just as a
-        // post starts on it would fail that post now that it is never sent again. Qt leaves the
-        // header out over HTTP/2, which has no such race.
+        // A connection that ends with the answer, so that no later post is handed it. HTTP/2
+        // would keep one connection for every post and leave the header out.
         req.setRawHeader("Connection", "close");
+        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         auto* device = new OneShotBody(body, this);
-        urlLoader = platform::network().post(req, device);
+        urlLoader = platform::postNetwork().post(req, device);
         device->setParent(urlLoader);
         connect(urlLoader, &QNetworkReply::finished, this, &PhpData::finish);
     } else {

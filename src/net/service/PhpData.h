@@ -9,8 +9,9 @@
 #include <QPointer>
 
 // One form post to a web service: made per request and dropped by the caller; the listeners
-// run when the answer comes. It leaves once: never resent, not even by the HTTP stack. A
-// request that has not finished within the transfer time limit fails.
+// run when the answer comes. It leaves once: never resent, not even by the HTTP stack, and
+// always on a connection of its own. A request that has not finished within the transfer time
+// limit fails.
 class PhpData : public QObject, public platform::EventDispatcher {
     Q_OBJECT
 public:
