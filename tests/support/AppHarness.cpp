@@ -36,6 +36,17 @@ void resetAppState() {
     platform::Random::setSource({});
 }
 
+TrustStandinCertificate::TrustStandinCertificate()
+    : before_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration trusting = before_;
+    trusting.addCaCertificate(standin::StandinServer::loopbackCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+TrustStandinCertificate::~TrustStandinCertificate() {
+    QSslConfiguration::setDefaultConfiguration(before_);
+}
+
 AppHarness::AppHarness(QSizeF screen) : screen_(screen) {
     platform::Clock::install(&clock_);
     server_.listen(0);

@@ -8,6 +8,7 @@
 #include "standin_server.h"
 
 #include <QJsonArray>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -78,5 +79,16 @@ private:
 
 // Resets every class-level holder of the app to its launch values.
 void resetAppState();
+
+// While it lives, every request of the app trusts the stand-in's own certificate, so that a
+// stand-in listening securely can be reached over https.
+class TrustStandinCertificate {
+public:
+    TrustStandinCertificate();
+    ~TrustStandinCertificate();
+
+private:
+    QSslConfiguration before_;
+};
 
 } // namespace testing_support
