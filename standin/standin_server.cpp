@@ -5,12 +5,19 @@
 
 #include <QAbstractHttpServer>
 #include <QDateTime>
+#include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <algorithm>
 
 namespace standin {
 
@@ -82,6 +89,33 @@ void writeText(QHttpServerResponder& responder, const RecordedRequest& record, c
     writeAnswer(responder, record, text.toUtf8(), kTextPlain, status);
 }
 
+void writeRedirect(QHttpServerResponder& responder, const RecordedRequest& record,
+                   const QString& location, int status) {
+    const QByteArray body = QByteArrayLiteral("moved");
+    const auto code = QHttpServerResponder::StatusCode(status);
+    if (record.closeAsked) {
+        responder.write(body,
+                        {{"Content-Type", kTextPlain},
+                         {"Location", location.toUtf8()},
+                         {"Connection", "close"}},
+                        code);
+    } else {
+        responder.write(body, {{"Content-Type", kTextPlain}, {"Location", location.toUtf8()}},
+                        code);
+    }
+}
+
+// The path a request would have had before the services moved.
+QString servicePath(const QString& path) {
+    const QString& moved = StandinServer::kMovedPrefix;
+    return path.startsWith(moved + QLatin1Char('/')) ? path.mid(moved.size()) : path;
+}
+
+QByteArray resource(const QString& name) {
+    QFile file(QStringLiteral(":/standin/tls/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 QString RecordedRequest::stamp() const {
@@ -98,12 +132,29 @@ StandinServer::StandinServer(QObject* parent)
 StandinServer::~StandinServer() = default;
 
 bool StandinServer::listen(quint16 port) {
+    return listenOn(new QTcpServer(http_.get()), port, false);
+}
+
+bool StandinServer::listenSecure(quint16 port) {
+    auto* tls = new QSslServer(http_.get());
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(loopbackCertificate());
+    config.setPrivateKey(QSslKey(resource(QStringLiteral("loopback-key.pem")), QSsl::Rsa));
+    tls->setSslConfiguration(config);
+    return listenOn(tls, port, true);
+}
+
+QSslCertificate StandinServer::loopbackCertificate() {
+    return QSslCertificate(resource(QStringLiteral("loopback-cert.pem")));
+}
+
+bool StandinServer::listenOn(QTcpServer* tcp, quint16 port, bool secure) {
     if (isListening()) {
         error_ = QStringLiteral("already listening");
+        delete tcp;
         return false;
     }
     // Loopback only: the stand-in must never be reachable from another machine.
-    auto* tcp = new QTcpServer(http_.get());
     if (!tcp->listen(QHostAddress::LocalHost, port)) {
         error_ = tcp->errorString();
         delete tcp;
@@ -111,6 +162,7 @@ bool StandinServer::listen(quint16 port) {
     }
     http_->bind(tcp);
     port_ = tcp->serverPort();
+    secure_ = secure;
     error_.clear();
     return true;
 }
@@ -130,7 +182,9 @@ quint16 StandinServer::port() const {
 }
 
 QString StandinServer::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(secure_ ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port_);
 }
 
 QString StandinServer::mainUrl() const {
@@ -167,7 +221,7 @@ void StandinServer::setVersionFloors(const QString& ios, const QString& android)
 QList<RecordedRequest> StandinServer::requestsFor(const QString& action) const {
     QList<RecordedRequest> matching;
     for (const RecordedRequest& record : records_) {
-        if (record.path == kMainPath && record.action == action)
+        if (servicePath(record.path) == kMainPath && record.action == action)
             matching.append(record);
     }
     return matching;
@@ -182,13 +236,18 @@ QList<RecordedRequest> StandinServer::requestsTo(const QString& path) const {
     return matching;
 }
 
-void StandinServer::addFault(const QString& key, FaultKind kind, Repeat repeat,
-                             const QString& text) {
+void StandinServer::addFault(const QString& key, FaultKind kind, Repeat repeat, const QString& text,
+                             int status) {
     Faults& faults = faults_[key];
     if (repeat == Repeat::Once)
-        faults.once.append(Fault{kind, text});
+        faults.once.append(Fault{kind, text, status});
     else
-        faults.always = Fault{kind, text};
+        faults.always = Fault{kind, text, status};
+}
+
+void StandinServer::redirect(const QString& key, const QString& location, int status,
+                             Repeat repeat) {
+    addFault(key, FaultKind::Redirect, repeat, location, status);
 }
 
 void StandinServer::clearFaults(const QString& key) {
@@ -242,9 +301,10 @@ int StandinServer::releaseHeld(const QString& key) {
 }
 
 QString StandinServer::serviceAnswer(const RecordedRequest& record) {
-    if (record.path == kMainPath)
+    const QString service = servicePath(record.path);
+    if (service == kMainPath)
         return mainServiceAnswer(state_, record.fields, baseUrl());
-    if (record.path == kCommentPath) {
+    if (service == kCommentPath) {
         if (!commentScript_.isEmpty())
             return commentScript_.takeFirst();
         return commentServiceAnswer(state_, record.fields);
@@ -273,6 +333,27 @@ void StandinServer::finish(int seq, Outcome outcome, int status, const QString& 
     emit requestCompleted(gone);
 }
 
+StandinServer::Connection& StandinServer::connectionOf(QTcpSocket* socket) {
+    // A closed connection's socket is gone, so a new one at its address is not taken for it.
+    std::erase_if(connections_, [](const Connection& c) { return !c.socket; });
+    for (Connection& c : connections_) {
+        if (c.socket == socket)
+            return c;
+    }
+    return connections_.emplace_back(Connection{socket, nextConnection_++, 0});
+}
+
+void StandinServer::closeIdleConnectionsBut(const QTcpSocket* socket) {
+    for (const Connection& c : connections_) {
+        if (!c.socket || c.socket == socket)
+            continue;
+        const bool busy = std::any_of(held_.begin(), held_.end(),
+                                      [&](const auto& held) { return held->socket == c.socket; });
+        if (!busy)
+            c.socket->disconnectFromHost();
+    }
+}
+
 bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket) {
     const QUrl url = request.url();
     RecordedRequest record;
@@ -283,13 +364,16 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
     record.body = request.body();
     record.receivedAt = QDateTime::currentDateTime();
     record.peerPort = socket->peerPort();
+    Connection& connection = connectionOf(socket);
+    record.connection = connection.id;
+    const bool reusedConnection = connection.requests++ > 0;
     record.closeAsked =
         request.value(QByteArrayLiteral("connection")).compare("close", Qt::CaseInsensitive) == 0;
-    const bool isService =
-        record.path == kMainPath || record.path == kPushPath || record.path == kCommentPath;
+    const QString service = servicePath(record.path);
+    const bool isService = service == kMainPath || service == kPushPath || service == kCommentPath;
     if (isService)
         record.fields = decodeForm(record.body);
-    if (record.path == kMainPath)
+    if (service == kMainPath)
         record.action = fieldValue(record.fields, u"do");
     // Every request that arrives is recorded, a client's own repeat of a cut one included.
     records_.append(record);
@@ -317,7 +401,7 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
         return true;
     }
 
-    const QString key = record.path == kMainPath ? record.action : record.path;
+    const QString key = service == kMainPath ? record.action : service;
     if (const std::optional<Fault> fault = takeFault(key)) {
         switch (fault->kind) {
         case FaultKind::Answer:
@@ -359,6 +443,20 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             held_.push_back(std::move(held));
             return true;
         }
+        case FaultKind::Redirect:
+            writeRedirect(responder, record, fault->text, fault->status);
+            finish(record.seq, Outcome::Answered, fault->status, fault->text);
+            return true;
+        case FaultKind::IdleClose:
+            closeIdleConnectionsBut(socket);
+            if (reusedConnection) {
+                // It came on a connection that was idle until then: the server had closed it
+                // before reading the request, which a client learns only from the closing.
+                socket->abort();
+                finish(record.seq, Outcome::Dropped, 0, QString());
+                return true;
+            }
+            break;
         }
     }
     respond(record, responder);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@
 
 QT_FORWARD_DECLARE_CLASS(QHttpServerRequest)
 QT_FORWARD_DECLARE_CLASS(QHttpServerResponder)
+QT_FORWARD_DECLARE_CLASS(QSslCertificate)
+QT_FORWARD_DECLARE_CLASS(QTcpServer)
 QT_FORWARD_DECLARE_CLASS(QTcpSocket)
 
 namespace standin {
@@ -41,6 +44,7 @@ struct RecordedRequest {
     QByteArray body;
     QDateTime receivedAt;    // the device clock, not the server clock
     quint16 peerPort = 0;    // the client's end of the connection it came on
+    int connection = 0;      // that connection: from 1, in the order of their first requests
     bool closeAsked = false; // "Connection: close": the connection ends with the answer
 
     Outcome outcome = Outcome::Pending;
@@ -62,6 +66,9 @@ enum class FaultKind {
     DropAfterRead, // the service acts on the request, then the connection is cut unanswered
     DropMidAnswer, // the service acts, the head and half the answer go out, then the cut
     Hold,          // no answer until releaseHeld(); then the real answer
+    Redirect,      // the given status with the text as its Location, no effect on the state
+    IdleClose,     // every idle connection closes as the request comes, as on a server's idle
+                   // time-out; the request itself is cut when it came on one of them
 };
 
 enum class Repeat {
@@ -81,6 +88,9 @@ public:
     inline static const QString kPushPath = QStringLiteral("/push-notification.php");
     inline static const QString kCommentPath = QStringLiteral("/service/tarot.php");
     inline static const QString kMediaPrefix = QStringLiteral("/media/");
+    // The three services answer under this prefix too, as after a move to a new path:
+    // "/moved/index.php" is the main service.
+    inline static const QString kMovedPrefix = QStringLiteral("/moved");
 
     // Starts with the built-in default scenario.
     explicit StandinServer(QObject* parent = nullptr);
@@ -88,12 +98,17 @@ public:
 
     // Binds 127.0.0.1; port 0 takes a free one. Fails when the port is taken.
     bool listen(quint16 port = 0);
+    // The same over TLS, with loopbackCertificate(): the links start with "https".
+    bool listenSecure(quint16 port = 0);
+    // The stand-in's own self-signed certificate for 127.0.0.1, which a client must be told to
+    // trust. Made for these tests only.
+    static QSslCertificate loopbackCertificate();
     void close();
     bool isListening() const;
     quint16 port() const;
     QString errorString() const { return error_; }
 
-    QString baseUrl() const; // "http://127.0.0.1:PORT"
+    QString baseUrl() const; // "http://127.0.0.1:PORT", or "https://..." when secure
     QString mainUrl() const;
     QString pushUrl() const;
     QString commentUrl() const;
@@ -122,7 +137,7 @@ public:
     // push sender, the comment service and a picture (kPushPath, kCommentPath,
     // "/media/reklam.png").
     void addFault(const QString& key, FaultKind kind, Repeat repeat = Repeat::Once,
-                  const QString& text = QString());
+                  const QString& text = QString(), int status = 0);
     void answerWith(const QString& key, const QString& text, Repeat repeat = Repeat::Once) {
         addFault(key, FaultKind::Answer, repeat, text);
     }
@@ -135,6 +150,12 @@ public:
     }
     void hold(const QString& key, Repeat repeat = Repeat::Once) {
         addFault(key, FaultKind::Hold, repeat);
+    }
+    // Answers with a redirect (301, 302, 303, 307 or 308) to the location, written as given.
+    void redirect(const QString& key, const QString& location, int status = 307,
+                  Repeat repeat = Repeat::Once);
+    void closeIdleConnections(const QString& key, Repeat repeat = Repeat::Once) {
+        addFault(key, FaultKind::IdleClose, repeat);
     }
     void clearFaults(const QString& key); // also stops holding new requests of the key
     void clearAllFaults();                // faults of every key and the comment script
@@ -157,12 +178,18 @@ private:
     struct Fault {
         FaultKind kind;
         QString text;
+        int status = 0; // of a redirect
     };
     struct Faults {
         QList<Fault> once;
         std::optional<Fault> always;
     };
     struct Held;
+    struct Connection {
+        QPointer<QTcpSocket> socket;
+        int id = 0;
+        int requests = 0; // brought so far
+    };
 
     struct Answer {
         int status;
@@ -170,7 +197,12 @@ private:
         QByteArray body;
     };
 
+    bool listenOn(QTcpServer* tcp, quint16 port, bool secure);
     bool handle(const QHttpServerRequest& request, QTcpSocket* socket);
+    // The connection the socket belongs to, tracked from its first request on.
+    Connection& connectionOf(QTcpSocket* socket);
+    // Closes every connection with no request in hand but the given one.
+    void closeIdleConnectionsBut(const QTcpSocket* socket);
     // The answer the request gets from the state as it is now; a service acts on it.
     Answer answerOf(const RecordedRequest& record);
     void respond(const RecordedRequest& record, QHttpServerResponder& responder);
@@ -180,12 +212,15 @@ private:
 
     std::unique_ptr<HttpFront> http_;
     quint16 port_ = 0;
+    bool secure_ = false;
     QString error_;
     State state_;
     QList<RecordedRequest> records_;
     int nextSeq_ = 1;
     QMap<QString, Faults> faults_;
     std::vector<std::unique_ptr<Held>> held_;
+    std::vector<Connection> connections_;
+    int nextConnection_ = 1;
     QStringList commentScript_;
 };
 

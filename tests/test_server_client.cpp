@@ -1,7 +1,8 @@
 #include "net/service/PhpData.h"
 #include "platform/Network.h"
 #include "platform/Time.h"
-#include "support/Harness.h"
+#include "support/AppHarness.h"
+#include "utils/ImageLoader.h"
 
 #include "standin_server.h"
 
@@ -199,6 +200,124 @@ TEST_F(ServerClient, EachPostComesOnAConnectionOfItsOwn) {
     ASSERT_EQ(reqs.size(), 3);
     EXPECT_NE(reqs[0].peerPort, reqs[1].peerPort);
     EXPECT_NE(reqs[1].peerPort, reqs[2].peerPort);
+}
+
+TEST_F(ServerClient, APostNeverRidesTheConnectionAPictureLeftOpen) {
+    // The server closes its idle connections just as the post comes, as on an idle time-out:
+    // a post handed the picture's kept-alive connection would be cut, and never sent again.
+    platform::Sprite clip;
+    auto* picture = ImageLoader::clipImageLoader(nullptr, &clip, server.mediaUrl("reklam"));
+    ASSERT_TRUE(waitUntil([&] { return picture->width() > 0; }));
+    server.closeIdleConnections("getcredit");
+    auto out = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+    ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+    EXPECT_TRUE(out->loaded);
+    EXPECT_EQ(out->item, "300");
+    const auto all = server.requests();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].path, "/media/reklam.png");
+    EXPECT_EQ(all[1].action, "getcredit");
+    EXPECT_EQ(all[1].outcome, standin::Outcome::Answered);
+    EXPECT_NE(all[1].connection, all[0].connection);
+}
+
+TEST_F(ServerClient, A307Or308SendsTheSameFormOnceMoreToTheNewPlace) {
+    StandinServer otherHost;
+    ASSERT_TRUE(otherHost.listen());
+    StandinServer secure;
+    ASSERT_TRUE(secure.listenSecure());
+    testing_support::TrustStandinCertificate trust;
+    struct Case {
+        const char* name;
+        int status;
+        QString location; // as the server writes it
+        StandinServer* at;
+        QString path;
+        QString query;
+    };
+    const Case cases[] = {
+        {"a new path", 307, "/moved/index.php", &server, "/moved/index.php", ""},
+        {"a relative one, with its own query", 308, "moved/index.php?v=1", &server,
+         "/moved/index.php", "v=1"},
+        {"a new host", 307, otherHost.mainUrl() + "?x=2", &otherHost, "/index.php", "x=2"},
+        {"https", 308, secure.mainUrl(), &secure, "/index.php", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (StandinServer* s : {&server, &otherHost, &secure})
+            s->clearRequests();
+        server.state().device("d").balance = 300;
+        server.redirect("updatecredit", c.location, c.status);
+        auto out =
+            send(server.mainUrl(), {{"do", "updatecredit"}, {"deviceid", "d"}, {"credit", "5"}});
+        ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+        ASSERT_TRUE(out->loaded);
+        EXPECT_EQ(out->item.size(), 19) << "the date-time from the new place";
+
+        const auto first = server.requestsTo(StandinServer::kMainPath);
+        ASSERT_EQ(first.size(), 1);
+        EXPECT_EQ(first[0].status, c.status);
+        const auto moved = c.at->requestsTo(c.path);
+        ASSERT_EQ(moved.size(), 1);
+        EXPECT_EQ(moved.last().method, "POST");
+        EXPECT_EQ(moved.last().query, c.query) << "the new place keeps its own query";
+        EXPECT_EQ(moved.last().body, first[0].body);
+        EXPECT_EQ(moved.last().outcome, standin::Outcome::Answered);
+        EXPECT_EQ(server.requests().size() + otherHost.requests().size() + secure.requests().size(),
+                  2);
+        EXPECT_EQ(c.at->state().device("d").balance, 305);
+    }
+}
+
+TEST_F(ServerClient, AMoveThatCannotBeFollowedFails) {
+    StandinServer secure;
+    ASSERT_TRUE(secure.listenSecure());
+    testing_support::TrustStandinCertificate trust;
+    struct Case {
+        const char* name;
+        StandinServer* from;
+        QString location;
+        int requests; // that reach the server
+    };
+    const Case cases[] = {
+        {"a loop", &server, "/index.php?v=1", 1 + PhpData::kMaxRedirects},
+        {"from https down to http", &secure, server.mainUrl(), 1},
+        {"no place given", &server, "", 1},
+        {"not a web link", &server, "ftp://127.0.0.1/index.php", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (StandinServer* s : {&server, &secure}) {
+            s->clearRequests();
+            s->clearAllFaults();
+        }
+        c.from->redirect("getcredit", c.location, 307, standin::Repeat::Always);
+        auto out = send(c.from->mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+        ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+        EXPECT_TRUE(out->failed);
+        waitUntil([] { return false; }, 200);
+        EXPECT_EQ(server.requests().size() + secure.requests().size(), c.requests);
+    }
+}
+
+TEST_F(ServerClient, A301To303IsLeftToQtWhichFetchesTheNewPlaceWithoutTheForm) {
+    for (int status : {301, 302, 303}) {
+        SCOPED_TRACE(status);
+        server.clearRequests();
+        server.redirect("getcredit", "/moved/index.php?v=2", status);
+        auto out = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+        ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+        // The service refuses a GET, as the main service would.
+        EXPECT_TRUE(out->failed);
+        const auto all = server.requests();
+        ASSERT_EQ(all.size(), 2);
+        EXPECT_EQ(all[0].method, "POST");
+        EXPECT_EQ(all[1].method, "GET");
+        EXPECT_EQ(all[1].path, "/moved/index.php");
+        EXPECT_EQ(all[1].query, "v=2");
+        EXPECT_TRUE(all[1].body.isEmpty());
+        EXPECT_EQ(all[1].status, 405);
+    }
 }
 
 TEST_F(ServerClient, ARequestThatIsNeverAnsweredFailsAtTheTimeLimit) {

@@ -13,17 +13,29 @@ std::unique_ptr<QNetworkAccessManager>& managerSlot() {
     static std::unique_ptr<QNetworkAccessManager> m;
     return m;
 }
+std::unique_ptr<QNetworkAccessManager>& postManagerSlot() {
+    static std::unique_ptr<QNetworkAccessManager> m;
+    return m;
+}
+QNetworkAccessManager& managerIn(std::unique_ptr<QNetworkAccessManager>& slot) {
+    if (!slot) {
+        slot = std::make_unique<QNetworkAccessManager>();
+        slot->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return *slot;
+}
 } // namespace
 
 QNetworkAccessManager& network() {
-    if (!managerSlot()) {
-        managerSlot() = std::make_unique<QNetworkAccessManager>();
-        managerSlot()->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
-    return *managerSlot();
+    return managerIn(managerSlot());
+}
+
+QNetworkAccessManager& postNetwork() {
+    return managerIn(postManagerSlot());
 }
 
 void resetNetwork() {
+    postManagerSlot().reset();
     managerSlot().reset();
 }
 

@@ -12,9 +12,12 @@ namespace platform {
 // no wait is endless. Tests shorten it.
 inline int transferTimeoutMs = 30000;
 
-// The one network access manager of the app.
+// The app's network access manager: pictures, and the parent of every request object.
 QNetworkAccessManager& network();
-// Drops the manager and every request still open on it (tests, between cases).
+// The form posts' own manager. A post is never sent twice, so it must never be handed a
+// connection that a picture left open: the server may be closing it just as the post starts.
+QNetworkAccessManager& postNetwork();
+// Drops both managers and every request still open on them (tests, between cases).
 void resetNetwork();
 
 // A picture holder that loads a remote picture (http or https only). It has no size until the

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -290,6 +291,117 @@ TEST_F(StandinTest, RecordsEveryRequestWithASignalEach) {
     EXPECT_TRUE(server.requests().isEmpty());
     main({{"do", "updatetime"}});
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(StandinTest, RecordsTheConnectionEachRequestCameOn) {
+    // Qt keeps the connection alive between the first two; the third has one of its own.
+    get(server.mediaUrl("reklam"));
+    main({{"do", "updatetime"}});
+    QNetworkAccessManager other;
+    waitFor(other.get(QNetworkRequest(QUrl(server.mediaUrl("reklam")))));
+    const QList<RecordedRequest> all = server.requests();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].connection, 1);
+    EXPECT_EQ(all[1].connection, 1);
+    EXPECT_EQ(all[1].peerPort, all[0].peerPort);
+    EXPECT_EQ(all[2].connection, 2);
+    EXPECT_NE(all[2].peerPort, all[0].peerPort);
+}
+
+TEST_F(StandinTest, AnIdleCloseCutsARequestOnAKeptAliveConnectionAndClosesTheIdleOnes) {
+    const Fields grant = {{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}};
+    // A client that reuses the picture's connection for the post: the post is cut, and the
+    // plain Qt client's own second try on a new connection shows up as a second request.
+    get(server.mediaUrl("reklam"));
+    server.closeIdleConnections("updatecredit");
+    EXPECT_EQ(main(grant).error, QNetworkReply::NoError);
+    auto recorded = server.requestsFor("updatecredit");
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_EQ(recorded[0].connection, server.requests()[0].connection);
+    EXPECT_EQ(recorded[0].outcome, Outcome::Dropped);
+    EXPECT_NE(recorded[1].connection, recorded[0].connection);
+    EXPECT_EQ(recorded[1].outcome, Outcome::Answered);
+    EXPECT_EQ(server.state().device("abc").balance, 305) << "the cut one was never acted on";
+
+    // A post on a connection of its own is served, and the idle picture connection closes.
+    server.clearRequests();
+    get(server.mediaUrl("reklam"));
+    server.closeIdleConnections("updatecredit");
+    QNetworkAccessManager posts;
+    QNetworkRequest request(QUrl(server.mainUrl() + "?v=1"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    EXPECT_EQ(waitFor(posts.post(request, encodeForm(grant))).error, QNetworkReply::NoError);
+    get(server.mediaUrl("reklam"));
+    const QList<RecordedRequest> all = server.requests();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].outcome, Outcome::Answered);
+    EXPECT_NE(all[1].connection, all[0].connection);
+    EXPECT_NE(all[2].connection, all[0].connection) << "the idle connection was closed";
+    EXPECT_EQ(server.state().device("abc").balance, 310);
+}
+
+TEST_F(StandinTest, RedirectGivesTheStatusAndTheLocationAsWrittenAndActsOnNothing) {
+    network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    const Fields grant = {{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}};
+    for (int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        server.redirect("updatecredit", "/moved/index.php?v=9", status);
+        QNetworkReply* reply = startPost(server.mainUrl(), grant);
+        QSignalSpy(reply, &QNetworkReply::finished).wait(5000);
+        ASSERT_TRUE(reply->isFinished());
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        EXPECT_EQ(reply->rawHeader("Location"), "/moved/index.php?v=9");
+        reply->deleteLater();
+        const auto recorded = server.requestsFor("updatecredit").last();
+        EXPECT_EQ(recorded.status, status);
+        EXPECT_EQ(recorded.answer, "/moved/index.php?v=9");
+    }
+    EXPECT_EQ(server.state().device("abc").balance, 300);
+}
+
+TEST_F(StandinTest, TheServicesAlsoAnswerUnderTheMovedPath) {
+    // A client that follows a 307 with the same form reaches the service at the new place.
+    server.redirect("updatecredit", "/moved/index.php?v=9");
+    const Reply reply = main({{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}});
+    EXPECT_EQ(reply.error, QNetworkReply::NoError);
+    const auto recorded = server.requestsFor("updatecredit");
+    ASSERT_EQ(recorded.size(), 2);
+    EXPECT_EQ(recorded[0].path, "/index.php");
+    EXPECT_EQ(recorded[1].path, "/moved/index.php");
+    EXPECT_EQ(recorded[1].query, "v=9");
+    EXPECT_EQ(recorded[1].body, recorded[0].body);
+    EXPECT_EQ(server.state().device("abc").balance, 305);
+    EXPECT_EQ(server.requestsTo("/index.php").size(), 1);
+
+    EXPECT_EQ(
+        post(server.baseUrl() + "/moved/service/tarot.php", {{"karakter", "G111"}}).text().left(5),
+        "1001~");
+    EXPECT_EQ(get(server.baseUrl() + "/moved/index.php").status, 405);
+    EXPECT_EQ(get(server.baseUrl() + "/movedindex.php").status, 404);
+}
+
+TEST(StandinSecure, ServesOverTlsAClientThatTrustsItsCertificate) {
+    StandinServer server;
+    ASSERT_TRUE(server.listenSecure()) << qPrintable(server.errorString());
+    EXPECT_TRUE(server.mainUrl().startsWith("https://127.0.0.1:"));
+    auto send = [&](bool trusting) {
+        // A manager each: Qt would hand the second request the first one's connection.
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(server.mainUrl() + "?v=1"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        if (trusting) {
+            QSslConfiguration config = request.sslConfiguration();
+            config.addCaCertificate(StandinServer::loopbackCertificate());
+            request.setSslConfiguration(config);
+        }
+        QNetworkReply* reply = network.post(request, QByteArray("do=getcredit&deviceid=abc"));
+        QSignalSpy(reply, &QNetworkReply::finished).wait(5000);
+        return std::make_pair(reply->error(), reply->readAll());
+    };
+    EXPECT_EQ(send(false).first, QNetworkReply::SslHandshakeFailedError);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(send(true), std::make_pair(QNetworkReply::NoError, QByteArray("300")));
+    EXPECT_EQ(server.requestsFor("getcredit").size(), 1);
 }
 
 TEST_F(StandinTest, ScriptedCommentAnswersComeBeforeThePool) {

@@ -36,6 +36,17 @@ void resetAppState() {
     platform::Random::setSource({});
 }
 
+TrustStandinCertificate::TrustStandinCertificate()
+    : before_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration trusting = before_;
+    trusting.addCaCertificate(standin::StandinServer::loopbackCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+TrustStandinCertificate::~TrustStandinCertificate() {
+    QSslConfiguration::setDefaultConfiguration(before_);
+}
+
 AppHarness::AppHarness(QSizeF screen) : screen_(screen) {
     platform::Clock::install(&clock_);
     server_.listen(0);
@@ -146,6 +157,14 @@ void AppHarness::writeStore(const QJsonObject& data) const {
     QFile f(dir_.path() + QStringLiteral("/com.zelmora.selvira.json"));
     if (f.open(QIODevice::WriteOnly))
         f.write(QJsonDocument(data).toJson());
+}
+
+void AppHarness::writeReturningUser() const {
+    const QString today = server_.now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    writeStore(QJsonObject{{"user_profile", "0;0;0;0"},
+                           {"user_sendProfile", "G111"},
+                           {"user_dailyBonus", "1;" + today},
+                           {"user_reklam", today}});
 }
 
 } // namespace testing_support

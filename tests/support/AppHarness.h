@@ -8,6 +8,7 @@
 #include "standin_server.h"
 
 #include <QJsonArray>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -58,6 +59,9 @@ public:
     // The stored value of a key, read from the file on disk.
     QJsonValue storedValue(const QString& key) const;
     void writeStore(const QJsonObject& data) const;
+    // The store of a user who has used the app before: the profile saved and today's bonus
+    // and advert seen, so that start-up lands on the home screen.
+    void writeReturningUser() const;
 
     QString shot(const QString& name) { return saveShot(*stage_, name); }
 
@@ -75,5 +79,16 @@ private:
 
 // Resets every class-level holder of the app to its launch values.
 void resetAppState();
+
+// While it lives, every request of the app trusts the stand-in's own certificate, so that a
+// stand-in listening securely can be reached over https.
+class TrustStandinCertificate {
+public:
+    TrustStandinCertificate();
+    ~TrustStandinCertificate();
+
+private:
+    QSslConfiguration before_;
+};
 
 } // namespace testing_support

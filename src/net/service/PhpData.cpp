@@ -39,6 +39,21 @@ private:
     QByteArray data_;
     qint64 read_ = 0;
 };
+
+bool postable(const QUrl& url) {
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+// Where a 307 or 308 sends the form next, resolved against the link it came from; empty when
+// it gives no place, no web link, or one that would leave https for http.
+QUrl movedTo(const QUrl& from, const QByteArray& location) {
+    if (location.isEmpty())
+        return {};
+    const QUrl to = from.resolved(QUrl::fromEncoded(location));
+    if (!postable(to) || (from.scheme() == "https" && to.scheme() != "https"))
+        return {};
+    return to;
+}
 } // namespace
 
 PhpData::PhpData() : QObject(&platform::network()) {}
@@ -63,24 +78,9 @@ QByteArray PhpData::encodeForm(const Pairs& pairs) {
 
 void PhpData::sendData(const QString& url, const Pairs& pairs) {
     const QUrl target(url + QStringLiteral("?v=") + stamp(platform::Clock::instance().deviceNow()));
-    QNetworkRequest req(target);
-    req.setHeader(QNetworkRequest::ContentTypeHeader,
-                  QStringLiteral("application/x-www-form-urlencoded"));
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    req.setTransferTimeout(platform::transferTimeoutMs);
-    if (target.isValid() && (target.scheme() == "http" || target.scheme() == "https")) {
-        const QByteArray body = encodeForm(pairs);
-        // The same Content-Length as for a buffered body; unbuffered, so it is never rewound.
-        req.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        // A fresh connection for every post: a kept-alive one that the server closes just as a
-        // post starts on it would fail that post now that it is never sent again. Qt leaves the
-        // header out over HTTP/2, which has no such race.
-        req.setRawHeader("Connection", "close");
-        auto* device = new OneShotBody(body, this);
-        urlLoader = platform::network().post(req, device);
-        device->setParent(urlLoader);
-        connect(urlLoader, &QNetworkReply::finished, this, &PhpData::finish);
+    if (postable(target)) {
+        body_ = encodeForm(pairs);
+        start(target);
     } else {
         // A link that cannot be posted to fails like a refused connection, but never during
         // sendData.
@@ -94,14 +94,44 @@ void PhpData::sendData(const QString& url, const Pairs& pairs) {
     dispatchEvent(sent);
 }
 
+void PhpData::start(const QUrl& target) {
+    QNetworkRequest req(target);
+    req.setHeader(QNetworkRequest::ContentTypeHeader,
+                  QStringLiteral("application/x-www-form-urlencoded"));
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setTransferTimeout(platform::transferTimeoutMs);
+    // The same Content-Length as for a buffered body; unbuffered, so it is never rewound.
+    req.setHeader(QNetworkRequest::ContentLengthHeader, body_.size());
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // A connection that ends with the answer, so that no later post is handed it. HTTP/2 would
+    // keep one connection for every post and leave the header out.
+    req.setRawHeader("Connection", "close");
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    auto* device = new OneShotBody(body_, this);
+    urlLoader = platform::postNetwork().post(req, device);
+    device->setParent(urlLoader);
+    connect(urlLoader, &QNetworkReply::finished, this, &PhpData::finish);
+}
+
 void PhpData::finish() {
     QNetworkReply* reply = urlLoader;
     if (!reply)
         return;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // An error page is not an answer.
-    if (reply->error() != QNetworkReply::NoError || status >= 400) {
+    const bool moved = status == 307 || status == 308;
+    if (moved) {
+        // The server did not act on the form, and Qt cannot send a body that is never rewound
+        // again: the same form goes once more to the new place, which keeps its own query.
+        const QUrl next = movedTo(reply->url(), reply->rawHeader("Location"));
+        if (next.isValid() && redirects_ < kMaxRedirects) {
+            ++redirects_;
+            start(next);
+            return;
+        }
+    }
+    // An error page is not an answer, nor is a move that cannot be followed.
+    if (moved || reply->error() != QNetworkReply::NoError || status >= 400) {
         DataReturnEvent e(DataReturnEvent::DATA_ERROR);
         dispatchEvent(e);
     } else {

@@ -9,8 +9,10 @@
 #include <QPointer>
 
 // One form post to a web service: made per request and dropped by the caller; the listeners
-// run when the answer comes. It leaves once: never resent, not even by the HTTP stack. A
-// request that has not finished within the transfer time limit fails.
+// run when the answer comes. It leaves once: never resent, not even by the HTTP stack, and
+// always on a connection of its own. A 307 or 308 sends the same form on to the new place, up
+// to kMaxRedirects times and never from https down to http. A request that has not finished
+// within the transfer time limit fails.
 class PhpData : public QObject, public platform::EventDispatcher {
     Q_OBJECT
 public:
@@ -34,6 +36,12 @@ public:
 
     QPointer<QNetworkReply> urlLoader;
 
+    static constexpr int kMaxRedirects = 5;
+
 private:
+    void start(const QUrl& target);
     void finish();
+
+    QByteArray body_;
+    int redirects_ = 0;
 };
