@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Random.h"
 #include "screens/CardSendSuccess.h"
+#include "screens/Welcome.h"
 #include "screens/native/Alert.h"
 #include "support/AppHarness.h"
 #include "support/ScreenSizes.h"
@@ -519,9 +520,9 @@ TEST(Sending, BalanceTestAndTheShortBalanceQuestion) {
         bool sent;
     };
     const Case cases[] = {
-        {"", kFreeDaily, true}, {"", kPaidDaily, false}, {"abc", kFreeDaily, false},
-        {"30", kLove, true},    {"29", kLove, false},    {"99", kVuro, false},
-        {"100", kVuro, true},
+        {"30", kLove, true},       {"29", kLove, false},       {"99", kVuro, false},
+        {"100", kVuro, true},      {"0", kFreeDaily, true},    {"0", kPaidDaily, false},
+        {"-5", kFreeDaily, false}, {"12.5", kPaidDaily, true}, {" 45\r\n", kLove, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.answer + "' for " + c.reading.acilim);
@@ -549,6 +550,65 @@ TEST(Sending, BalanceTestAndTheShortBalanceQuestion) {
         EXPECT_EQ(Alert::yesCaption, "Kredi Kazan");
         EXPECT_EQ(Alert::noCaption, "Kapat");
         EXPECT_FALSE(rig.h.visible("CardSendSuccess"));
+    }
+}
+
+// An answer that is no balance is a failed balance request: the reading is tested on the local
+// balance, which stays as it was, shows in the head band and counts on from there.
+TEST(Sending, BalanceAnswerThatIsNotANumberTestsTheLocalBalance) {
+    struct Case {
+        const char* answer; // of getcredit
+        Reading reading;
+        qint64 local;
+        bool sent;
+    };
+    const char* kErrorPage = "<html><head><title>502 Bad Gateway</title></head>\r\n<body><h1>502 "
+                             "Bad Gateway</h1></body></html>\r\n";
+    const Case cases[] = {
+        {kErrorPage, kLove, 50, true}, {kErrorPage, kVuro, 50, false}, {"abc", kFreeDaily, 0, true},
+        {"abc", kPaidDaily, 10, true}, {"", kFreeDaily, 0, true},      {"", kPaidDaily, 0, false},
+        {"12abc", kLove, 40, true},    {"12abc", kLove, 12, false},    {"NaN", kFreeDaily, 0, true},
+        {"1e3", kDuzovi, 80, true},    {"1.2.3", kDuzovi, 79, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.answer + "' for " + c.reading.acilim + " on " +
+                     std::to_string(c.local));
+        Rig rig(c.local);
+        ASSERT_TRUE(rig.ready());
+        ASSERT_EQ(User::CREDIT, QString::number(c.local));
+        rig.h.server().answerWith("getcredit", c.answer);
+        rig.send(c.reading);
+        ASSERT_TRUE(rig.h.settle());
+        ASSERT_EQ(rig.h.server().requestsFor("getcredit").size(), 1);
+        const qint64 left = c.sent ? c.local - c.reading.cost : c.local;
+        EXPECT_EQ(User::CREDIT, QString::number(left));
+        if (c.sent) {
+            const auto sent = rig.h.server().requestsFor("falgonder");
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent[0].value(u"credit"), QString::number(c.reading.cost));
+            EXPECT_EQ(rig.stored().size(), 1);
+            EXPECT_EQ(rig.frame(), 1);
+        } else {
+            ASSERT_TRUE(rig.h.visible("AlertDialog"));
+            EXPECT_EQ(Alert::title, "Kredin Yetersiz");
+            ASSERT_TRUE(rig.h.tap("no_btn"));
+            EXPECT_TRUE(rig.h.server().requestsFor("falgonder").isEmpty());
+            EXPECT_TRUE(rig.h.storedValue("user_fal").isUndefined());
+            EXPECT_EQ(rig.frame(), 2);
+            EXPECT_EQ(rig.info(), kShortText);
+        }
+        ASSERT_TRUE(rig.h.tap("cardSendSuccessClose_btn"));
+        ASSERT_TRUE(rig.h.visible("Welcome"));
+        auto* band = qobject_cast<platform::TextField*>(
+            rig.h.app()->screenWelcome->findByName("credit_txt"));
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->text(), QString::number(left) + " $");
+
+        // A local grant counts on from the kept balance.
+        raiseNavigation(rig.h.app(), "CreditStart");
+        raiseNavigation(rig.h.app(), "RateStart");
+        EXPECT_EQ(User::CREDIT, QString::number(left + 30));
+        ASSERT_TRUE(rig.h.settle());
     }
 }
 

@@ -215,7 +215,9 @@ void CardSendSuccess::getCredit(const SendingPtr& s) {
                 raiseNavigation(this, QStringLiteral("BakimStart"));
                 return;
             }
-            User::CREDIT = answer;
+            // Only a balance is taken: a page of HTML, an empty or a cut answer counts as a
+            // failed request, so the test runs on the local balance.
+            User::setBalance(answer);
             getCreditSuccess(s);
         },
         [this, s] { getCreditSuccess(s); });
