@@ -353,11 +353,16 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
         {"none", Fault::None, {"0"}, 2, ""},
         {"id already given", Fault::None, {"3~" + long600}, 2, ""},
         {"id not a whole number", Fault::None, {"x7~" + long600}, 2, ""},
-        // Leading zeros would slip a given id ("007" is comment 7) past the text check.
+        // Ids are numbers: "007" is comment 7, which was given; "02005" is comment 2005.
         {"given id with leading zeros", Fault::None, {"007~" + long600}, 2, ""},
-        {"new id with leading zeros", Fault::None, {"02005~" + long600}, 2, ""},
+        {"new id with leading zeros", Fault::None, {"02005~" + long600}, 1, "2005"},
+        {"id zero padded", Fault::None, {"000~" + long600}, 2, ""},
         {"signed id", Fault::None, {"+2005~" + long600}, 2, ""},
         {"id with a blank", Fault::None, {"20 05~" + long600}, 2, ""},
+        {"id with a blank after it", Fault::None, {"2005 ~" + long600}, 2, ""},
+        {"fraction", Fault::None, {"2005.0~" + long600}, 2, ""},
+        {"exponent", Fault::None, {"2e3~" + long600}, 2, ""},
+        {"id too large to hold", Fault::None, {"99999999999999999999~" + long600}, 2, ""},
         {"line breaks around the answer", Fault::None, {"\r\n2005~" + long501 + "\n"}, 1, "2005"},
         {"id zero", Fault::None, {"0~" + long501}, 2, ""},
         {"empty id", Fault::None, {"~" + long600}, 2, ""},
@@ -392,7 +397,11 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
             EXPECT_EQ(rec["webComment"].toString(), "0");
         } else if (!c.acceptedId.isEmpty()) {
             EXPECT_EQ(QString::number(id), c.acceptedId);
-            EXPECT_EQ(rec["webComment"].toString(), long501);
+            EXPECT_EQ(rec["webComment"].toString(),
+                      FormatUtil::trimBlanks(c.answers.last()).section('~', 1, 1));
+            EXPECT_EQ(rig.h.server().requestsFor("falgonder")[0].value(u"fallar").section(',', -1),
+                      c.acceptedId)
+                << "sent in its plain form";
         } else {
             EXPECT_GE(id, 1001) << "the next answer, from the stand-in's pool";
             EXPECT_GT(rec["webComment"].toString().size(), 500);
@@ -401,6 +410,38 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
         EXPECT_EQ(Falci::entryText(Falci::comment_read.last()), QString::number(id));
         EXPECT_EQ(rig.frame(), 1);
     }
+}
+
+// Given ids count by number either way round: a padded id given before names the same
+// comment as the service's plain one, and a padded fetched id the same as a plain given one.
+TEST(Sending, FetchedCommentIdsAreCheckedAsNumbers) {
+    const QString text = repeat("a", 600);
+    QStringList given = givenIds(10);
+    given << "0042";
+    Rig rig(300, given);
+    ASSERT_TRUE(rig.ready());
+    rig.h.server().queueCommentAnswers(
+        {"42~" + text, "0042~" + text, "0009~" + text, "0043~" + text});
+    rig.send(kDuzovi);
+    ASSERT_TRUE(rig.h.settle());
+    EXPECT_EQ(rig.commentRequests(), 4);
+    const auto sent = rig.h.server().requestsFor("falgonder");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(u"fallar"), "0,1,2,3,4,5,6,7,8,9,0042,43");
+    const QJsonObject rec = rig.stored().last().toObject();
+    EXPECT_EQ(rec["commentId"].toInteger(), 43);
+    EXPECT_EQ(rec["webComment"].toString(), text);
+    EXPECT_EQ(rig.frame(), 1);
+
+    // The next reading refuses 43 in any form as well.
+    ASSERT_TRUE(rig.h.tap("cardSendSuccessClose_btn"));
+    rig.h.server().queueCommentAnswers({"043~" + text, "44~" + text});
+    rig.send(kVuro);
+    ASSERT_TRUE(rig.h.settle());
+    EXPECT_EQ(rig.commentRequests(), 6);
+    EXPECT_EQ(rig.h.server().requestsFor("falgonder").last().value(u"fallar"),
+              "0,1,2,3,4,5,6,7,8,9,0042,43,44");
+    EXPECT_EQ(rig.stored().last().toObject()["commentId"].toInteger(), 44);
 }
 
 TEST(Sending, MaintenanceAtEachReadStopsTheSending) {
