@@ -565,7 +565,12 @@ TEST_F(Campaigns, OddCampaignIsUsedSafely) {
         {"2.5", "https://example.com/a", "300", "https://example.com/a", Never},
         {"1e6", "https://example.com/a", "300", "https://example.com/a", Never},
         {"+5", "https://example.com/a", "300", "https://example.com/a", Never},
-        {" 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"- 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {" 5.0 ", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"5 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        // Blanks around the count are not part of it.
+        {" 5", "https://example.com/a", "305", "https://example.com/a", OnReturn},
+        {"\t12\r\n", "https://example.com/a", "312", "https://example.com/a", OnReturn},
         {"99999999999999999999", "https://example.com/a", "300", "https://example.com/a", Never},
         {"0", "https://example.com/a", "300", "https://example.com/a", Never},
         {"007", "https://example.com/a", "307", "https://example.com/a", OnReturn},
