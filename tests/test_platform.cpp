@@ -22,11 +22,14 @@ TEST(Links, OnlyWebMailAndStoreLinksReachTheSystem) {
         {"/usr/bin/xterm", false},
         {"", false},
     };
-    for (auto [link, allowed] : cases) {
-        opened.clear();
-        EXPECT_EQ(platform::Links::open(link), allowed) << link;
-        EXPECT_EQ(opened.size(), allowed ? 1 : 0) << link;
-    }
+    auto expectOpened = [&](bool (*openLink)(const QString&), const auto& table) {
+        for (auto [link, allowed] : table) {
+            opened.clear();
+            EXPECT_EQ(openLink(link), allowed) << link;
+            EXPECT_EQ(opened.size(), allowed ? 1 : 0) << link;
+        }
+    };
+    expectOpened(platform::Links::open, cases);
     // Links from the server: web pages only, read as a browser reads them.
     const std::pair<const char*, const char*> pages[] = {
         {"https://example.com/kampanya", "https://example.com/kampanya"},
@@ -49,6 +52,22 @@ TEST(Links, OnlyWebMailAndStoreLinksReachTheSystem) {
             EXPECT_EQ(QString::fromLatin1(opened[0].toEncoded()), encoded) << link;
         }
     }
+    // Links from a campaign or an advert: web pages and app store pages.
+    const std::pair<const char*, bool> serverLinks[] = {
+        {"https://example.com/kampanya", true},
+        {"https://example.com/x?a=b c", true},
+        {"market://details?id=com.example.app", true},
+        {"MARKET://details?id=com.example.app", true},
+        {"itms-apps://apps.apple.com/app/id1", true},
+        {"market:details?id=com.example.app", false},
+        {"market://", false},
+        {"mailto:a@b.c", false},
+        {"intent://details#Intent;scheme=market;end", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    expectOpened(platform::Links::openServerLink, serverLinks);
     platform::Links::setOpener({});
 }
 

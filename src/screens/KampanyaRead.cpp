@@ -220,7 +220,7 @@ void KampanyaRead::kampanyaDownSuccess() {
     GeneralSettings::KAMPANYA_CREDIT = credit;
     User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + credit);
     // Opened first: whether the user leaves for the link decides when the credits are told.
-    const bool opened = platform::Links::openWebPage(row_.url);
+    const bool opened = platform::Links::openServerLink(row_.url);
     raiseNavigation(this, QStringLiteral("KampanyaAllClose"),
                     {{QStringLiteral("link"), opened ? QStringLiteral("1") : QStringLiteral("0")}});
 }
