@@ -122,10 +122,6 @@ bool Links::isStoreLink(const QString& text) {
            storeSchemes().contains(url.scheme().toLower());
 }
 
-bool Links::openWebPage(const QString& text) {
-    return isWebPage(text) && open(text);
-}
-
 bool Links::openServerLink(const QString& text) {
     return (isWebPage(text) || isStoreLink(text)) && open(text);
 }
