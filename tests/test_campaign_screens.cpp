@@ -565,7 +565,12 @@ TEST_F(Campaigns, OddCampaignIsUsedSafely) {
         {"2.5", "https://example.com/a", "300", "https://example.com/a", Never},
         {"1e6", "https://example.com/a", "300", "https://example.com/a", Never},
         {"+5", "https://example.com/a", "300", "https://example.com/a", Never},
-        {" 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"- 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        {" 5.0 ", "https://example.com/a", "300", "https://example.com/a", Never},
+        {"5 5", "https://example.com/a", "300", "https://example.com/a", Never},
+        // Blanks around the count are not part of it.
+        {" 5", "https://example.com/a", "305", "https://example.com/a", OnReturn},
+        {"\t12\r\n", "https://example.com/a", "312", "https://example.com/a", OnReturn},
         {"99999999999999999999", "https://example.com/a", "300", "https://example.com/a", Never},
         {"0", "https://example.com/a", "300", "https://example.com/a", Never},
         {"007", "https://example.com/a", "307", "https://example.com/a", OnReturn},
@@ -576,7 +581,14 @@ TEST_F(Campaigns, OddCampaignIsUsedSafely) {
          "https://example.com/kampanya/%C3%A7i%C3%A7ek?ad=%C5%9Eule", OnReturn},
         {"25", "https://example.com/a{b}%\"c\"", "325", "https://example.com/a%7Bb%7D%25%22c%22",
          OnReturn},
+        // Store pages, as the store apps take them.
+        {"25", "market://details?id=com.example.app", "325", "market://details?id=com.example.app",
+         OnReturn},
+        {"25", "itms-apps://apps.apple.com/app/id123456789", "325",
+         "itms-apps://apps.apple.com/app/id123456789", OnReturn},
         // Anything else never reaches the system; the user stays, so the credits are told now.
+        {"25", "market:details?id=com.example.app", "325", "", Now},
+        {"25", "intent://details?id=com.example.app", "325", "", Now},
         {"25", "javascript:alert(1)", "325", "", Now},
         {"25", "mailto:kampanya@example.com", "325", "", Now},
         {"25", "file:///etc/passwd", "325", "", Now},

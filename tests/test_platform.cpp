@@ -27,23 +27,31 @@ TEST(Links, OnlyWebMailAndStoreLinksReachTheSystem) {
         EXPECT_EQ(platform::Links::open(link), allowed) << link;
         EXPECT_EQ(opened.size(), allowed ? 1 : 0) << link;
     }
-    // Links from the server: web pages only, read as a browser reads them.
+    // Links from the server (campaigns, the own advert): web pages, read as a browser reads
+    // them, and app store pages.
     const std::pair<const char*, const char*> pages[] = {
         {"https://example.com/kampanya", "https://example.com/kampanya"},
         {"http://127.0.0.1:8417/x", "http://127.0.0.1:8417/x"},
         {"https://example.com/x?a=b c", "https://example.com/x?a=b%20c"},
         {"HTTPS://example.com/ü", "https://example.com/%C3%BC"},
         {"https://example.com/13% indirim", "https://example.com/13%25%20indirim"},
+        {"market://details?id=com.example.app", "market://details?id=com.example.app"},
+        {"MARKET://details?id=com.example.app", "market://details?id=com.example.app"},
+        {"itms-apps://apps.apple.com/app/id1", "itms-apps://apps.apple.com/app/id1"},
+        {"market:details?id=com.example.app", nullptr},
+        {"market://", nullptr},
+        {"intent://details#Intent;scheme=market;end", nullptr},
         {"mailto:a@b.c", nullptr},
-        {"market://x", nullptr},
         {"https://", nullptr},
         {"https://exa mple.com/", nullptr},
         {"ftp://example.com", nullptr},
+        {"file:///etc/passwd", nullptr},
         {"javascript:alert(1)", nullptr},
+        {"", nullptr},
     };
     for (auto [link, encoded] : pages) {
         opened.clear();
-        EXPECT_EQ(platform::Links::openWebPage(link), encoded != nullptr) << link;
+        EXPECT_EQ(platform::Links::openServerLink(link), encoded != nullptr) << link;
         ASSERT_EQ(opened.size(), encoded ? 1 : 0) << link;
         if (encoded) {
             EXPECT_EQ(QString::fromLatin1(opened[0].toEncoded()), encoded) << link;

@@ -640,9 +640,9 @@ TEST_F(OwnAdvert, CloseBoxAndTheStripBesideIt) {
     EXPECT_TRUE(Advertisement_db::MY_ADS_IMG.isEmpty());
 }
 
-// The link comes from the server: only web pages are opened; the tap closes the advert in any
-// case, and counts before the picture has arrived as well.
-TEST_F(OwnAdvert, OnlyWebLinksAreOpened) {
+// The link comes from the server: only web pages and app store pages are opened; the tap
+// closes the advert in any case, and counts before the picture has arrived as well.
+TEST_F(OwnAdvert, OnlyWebAndStoreLinksAreOpened) {
     struct Case {
         QString link;
         bool opened;
@@ -655,7 +655,9 @@ TEST_F(OwnAdvert, OnlyWebLinksAreOpened) {
         {"javascript:alert(1)", false},
         {"file:///etc/passwd", false},
         {"mailto:a@example.com", false},
-        {"market://details?id=x", false},
+        {"market://details?id=x", true},
+        {"itms-apps://apps.apple.com/app/id1", true},
+        {"market:details?id=x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link.toStdString());

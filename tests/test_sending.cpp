@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Random.h"
 #include "screens/CardSendSuccess.h"
+#include "screens/Welcome.h"
 #include "screens/native/Alert.h"
 #include "support/AppHarness.h"
 #include "support/ScreenSizes.h"
@@ -354,11 +355,16 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
         {"none", Fault::None, {"0"}, 2, ""},
         {"id already given", Fault::None, {"3~" + long600}, 2, ""},
         {"id not a whole number", Fault::None, {"x7~" + long600}, 2, ""},
-        // Leading zeros would slip a given id ("007" is comment 7) past the text check.
+        // Ids are numbers: "007" is comment 7, which was given; "02005" is comment 2005.
         {"given id with leading zeros", Fault::None, {"007~" + long600}, 2, ""},
-        {"new id with leading zeros", Fault::None, {"02005~" + long600}, 2, ""},
+        {"new id with leading zeros", Fault::None, {"02005~" + long600}, 1, "2005"},
+        {"id zero padded", Fault::None, {"000~" + long600}, 2, ""},
         {"signed id", Fault::None, {"+2005~" + long600}, 2, ""},
         {"id with a blank", Fault::None, {"20 05~" + long600}, 2, ""},
+        {"id with a blank after it", Fault::None, {"2005 ~" + long600}, 2, ""},
+        {"fraction", Fault::None, {"2005.0~" + long600}, 2, ""},
+        {"exponent", Fault::None, {"2e3~" + long600}, 2, ""},
+        {"id too large to hold", Fault::None, {"99999999999999999999~" + long600}, 2, ""},
         {"line breaks around the answer", Fault::None, {"\r\n2005~" + long501 + "\n"}, 1, "2005"},
         {"id zero", Fault::None, {"0~" + long501}, 2, ""},
         {"empty id", Fault::None, {"~" + long600}, 2, ""},
@@ -393,7 +399,11 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
             EXPECT_EQ(rec["webComment"].toString(), "0");
         } else if (!c.acceptedId.isEmpty()) {
             EXPECT_EQ(QString::number(id), c.acceptedId);
-            EXPECT_EQ(rec["webComment"].toString(), long501);
+            EXPECT_EQ(rec["webComment"].toString(),
+                      FormatUtil::trimBlanks(c.answers.last()).section('~', 1, 1));
+            EXPECT_EQ(rig.h.server().requestsFor("falgonder")[0].value(u"fallar").section(',', -1),
+                      c.acceptedId)
+                << "sent in its plain form";
         } else {
             EXPECT_GE(id, 1001) << "the next answer, from the stand-in's pool";
             EXPECT_GT(rec["webComment"].toString().size(), 500);
@@ -402,6 +412,38 @@ TEST(Sending, CommentServiceUsesOneTryPerRefusalAndStopsAfterFive) {
         EXPECT_EQ(Falci::entryText(Falci::comment_read.last()), QString::number(id));
         EXPECT_EQ(rig.frame(), 1);
     }
+}
+
+// Given ids count by number either way round: a padded id given before names the same
+// comment as the service's plain one, and a padded fetched id the same as a plain given one.
+TEST(Sending, FetchedCommentIdsAreCheckedAsNumbers) {
+    const QString text = repeat("a", 600);
+    QStringList given = givenIds(10);
+    given << "0042";
+    Rig rig(300, given);
+    ASSERT_TRUE(rig.ready());
+    rig.h.server().queueCommentAnswers(
+        {"42~" + text, "0042~" + text, "0009~" + text, "0043~" + text});
+    rig.send(kDuzovi);
+    ASSERT_TRUE(rig.h.settle());
+    EXPECT_EQ(rig.commentRequests(), 4);
+    const auto sent = rig.h.server().requestsFor("falgonder");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(u"fallar"), "0,1,2,3,4,5,6,7,8,9,0042,43");
+    const QJsonObject rec = rig.stored().last().toObject();
+    EXPECT_EQ(rec["commentId"].toInteger(), 43);
+    EXPECT_EQ(rec["webComment"].toString(), text);
+    EXPECT_EQ(rig.frame(), 1);
+
+    // The next reading refuses 43 in any form as well.
+    ASSERT_TRUE(rig.h.tap("cardSendSuccessClose_btn"));
+    rig.h.server().queueCommentAnswers({"043~" + text, "44~" + text});
+    rig.send(kVuro);
+    ASSERT_TRUE(rig.h.settle());
+    EXPECT_EQ(rig.commentRequests(), 6);
+    EXPECT_EQ(rig.h.server().requestsFor("falgonder").last().value(u"fallar"),
+              "0,1,2,3,4,5,6,7,8,9,0042,43,44");
+    EXPECT_EQ(rig.stored().last().toObject()["commentId"].toInteger(), 44);
 }
 
 TEST(Sending, MaintenanceAtEachReadStopsTheSending) {
@@ -582,9 +624,9 @@ TEST(Sending, BalanceTestAndTheShortBalanceQuestion) {
         bool sent;
     };
     const Case cases[] = {
-        {"", kFreeDaily, true}, {"", kPaidDaily, false}, {"abc", kFreeDaily, false},
-        {"30", kLove, true},    {"29", kLove, false},    {"99", kVuro, false},
-        {"100", kVuro, true},
+        {"30", kLove, true},       {"29", kLove, false},       {"99", kVuro, false},
+        {"100", kVuro, true},      {"0", kFreeDaily, true},    {"0", kPaidDaily, false},
+        {"-5", kFreeDaily, false}, {"12.5", kPaidDaily, true}, {" 45\r\n", kLove, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.answer + "' for " + c.reading.acilim);
@@ -612,6 +654,65 @@ TEST(Sending, BalanceTestAndTheShortBalanceQuestion) {
         EXPECT_EQ(Alert::yesCaption, "Kredi Kazan");
         EXPECT_EQ(Alert::noCaption, "Kapat");
         EXPECT_FALSE(rig.h.visible("CardSendSuccess"));
+    }
+}
+
+// An answer that is no balance is a failed balance request: the reading is tested on the local
+// balance, which stays as it was, shows in the head band and counts on from there.
+TEST(Sending, BalanceAnswerThatIsNotANumberTestsTheLocalBalance) {
+    struct Case {
+        const char* answer; // of getcredit
+        Reading reading;
+        qint64 local;
+        bool sent;
+    };
+    const char* kErrorPage = "<html><head><title>502 Bad Gateway</title></head>\r\n<body><h1>502 "
+                             "Bad Gateway</h1></body></html>\r\n";
+    const Case cases[] = {
+        {kErrorPage, kLove, 50, true}, {kErrorPage, kVuro, 50, false}, {"abc", kFreeDaily, 0, true},
+        {"abc", kPaidDaily, 10, true}, {"", kFreeDaily, 0, true},      {"", kPaidDaily, 0, false},
+        {"12abc", kLove, 40, true},    {"12abc", kLove, 12, false},    {"NaN", kFreeDaily, 0, true},
+        {"1e3", kDuzovi, 80, true},    {"1.2.3", kDuzovi, 79, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.answer + "' for " + c.reading.acilim + " on " +
+                     std::to_string(c.local));
+        Rig rig(c.local);
+        ASSERT_TRUE(rig.ready());
+        ASSERT_EQ(User::CREDIT, QString::number(c.local));
+        rig.h.server().answerWith("getcredit", c.answer);
+        rig.send(c.reading);
+        ASSERT_TRUE(rig.h.settle());
+        ASSERT_EQ(rig.h.server().requestsFor("getcredit").size(), 1);
+        const qint64 left = c.sent ? c.local - c.reading.cost : c.local;
+        EXPECT_EQ(User::CREDIT, QString::number(left));
+        if (c.sent) {
+            const auto sent = rig.h.server().requestsFor("falgonder");
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent[0].value(u"credit"), QString::number(c.reading.cost));
+            EXPECT_EQ(rig.stored().size(), 1);
+            EXPECT_EQ(rig.frame(), 1);
+        } else {
+            ASSERT_TRUE(rig.h.visible("AlertDialog"));
+            EXPECT_EQ(Alert::title, "Kredin Yetersiz");
+            ASSERT_TRUE(rig.h.tap("no_btn"));
+            EXPECT_TRUE(rig.h.server().requestsFor("falgonder").isEmpty());
+            EXPECT_TRUE(rig.h.storedValue("user_fal").isUndefined());
+            EXPECT_EQ(rig.frame(), 2);
+            EXPECT_EQ(rig.info(), kShortText);
+        }
+        ASSERT_TRUE(rig.h.tap("cardSendSuccessClose_btn"));
+        ASSERT_TRUE(rig.h.visible("Welcome"));
+        auto* band = qobject_cast<platform::TextField*>(
+            rig.h.app()->screenWelcome->findByName("credit_txt"));
+        ASSERT_NE(band, nullptr);
+        EXPECT_EQ(band->text(), QString::number(left) + " $");
+
+        // A local grant counts on from the kept balance.
+        raiseNavigation(rig.h.app(), "CreditStart");
+        raiseNavigation(rig.h.app(), "RateStart");
+        EXPECT_EQ(User::CREDIT, QString::number(left + 30));
+        ASSERT_TRUE(rig.h.settle());
     }
 }
 

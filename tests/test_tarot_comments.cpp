@@ -103,6 +103,15 @@ TEST_F(FalciComments, IdsAddedInTheRunAreNumbersAndCountLikeTexts) {
     EXPECT_EQ(Falci::fallar(), QStringLiteral("3,42,7"));
 }
 
+// commentGiven reads the entries as comment_id does.
+TEST_F(FalciComments, CommentGivenComparesNumbers) {
+    Falci::comment_read = {QStringLiteral("05"), QStringLiteral(""), 42, 7.0, QStringLiteral("x")};
+    for (qint64 id : {5, 42, 7})
+        EXPECT_TRUE(Falci::commentGiven(id)) << id;
+    for (qint64 id : {0, 4, 50, 420})
+        EXPECT_FALSE(Falci::commentGiven(id)) << id << ": an empty or unreadable entry is no id";
+}
+
 TEST_F(FalciComments, FallarWritesEveryEntryInPlainDecimal) {
     const std::pair<QList<QVariant>, const char*> cases[] = {
         {{}, "0"},

@@ -83,8 +83,16 @@ void Lifecycle::attachToApplication() {
     });
 }
 
+namespace {
+// The App Store's and Google Play's own links.
+const QStringList& storeSchemes() {
+    static const QStringList schemes = {"itms-apps", "market"};
+    return schemes;
+}
+} // namespace
+
 bool Links::isAllowed(const QUrl& url) {
-    static const QStringList schemes = {"http", "https", "mailto", "itms-apps", "market"};
+    static const QStringList schemes = QStringList{"http", "https", "mailto"} + storeSchemes();
     return url.isValid() && schemes.contains(url.scheme().toLower());
 }
 
@@ -108,8 +116,14 @@ bool Links::isWebPage(const QString& text) {
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-bool Links::openWebPage(const QString& text) {
-    return isWebPage(text) && open(text);
+bool Links::isStoreLink(const QString& text) {
+    const QUrl url(text, QUrl::TolerantMode);
+    return url.isValid() && !url.host().isEmpty() &&
+           storeSchemes().contains(url.scheme().toLower());
+}
+
+bool Links::openServerLink(const QString& text) {
+    return (isWebPage(text) || isStoreLink(text)) && open(text);
 }
 
 void Links::setOpener(std::function<void(const QUrl&)> opener) {

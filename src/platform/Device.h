@@ -42,9 +42,13 @@ class Links {
 public:
     static bool open(const QString& url);
     static bool isAllowed(const QUrl& url);
-    // For links that come from a server: only web pages (http or https with a host) are opened.
-    static bool openWebPage(const QString& url);
+    // A web page: http or https with a host.
     static bool isWebPage(const QString& url);
+    // A page of the phone's app store, in the store app's own scheme, naming what it shows.
+    static bool isStoreLink(const QString& url);
+    // For links that come from a server (campaigns, the own advert): only web pages and app
+    // store pages are opened.
+    static bool openServerLink(const QString& url);
     // Tests capture opened links instead of reaching the system.
     static void setOpener(std::function<void(const QUrl&)> opener);
 };

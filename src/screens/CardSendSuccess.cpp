@@ -30,15 +30,6 @@ const QString kCloseButton = QStringLiteral("cardSendSuccessClose_btn");
 
 constexpr unsigned kInfoColor = 0x333333;
 
-// A comment id must be a whole number in its one plain form: "007" would name comment 7 yet
-// pass the check against the ids given, which compares texts, so it could come twice.
-std::optional<qint64> commentIdValue(const QString& id) {
-    const auto value = FormatUtil::digitsValue(id);
-    if (!value || QString::number(*value) != id)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 CardSendSuccess::CardSendSuccess() {
@@ -215,7 +206,9 @@ void CardSendSuccess::getCredit(const SendingPtr& s) {
                 raiseNavigation(this, QStringLiteral("BakimStart"));
                 return;
             }
-            User::CREDIT = answer;
+            // Only a balance is taken: a page of HTML, an empty or a cut answer counts as a
+            // failed request, so the test runs on the local balance.
+            User::setBalance(answer);
             getCreditSuccess(s);
         },
         [this, s] { getCreditSuccess(s); });
@@ -267,11 +260,11 @@ void CardSendSuccess::webCommentStart(const SendingPtr& s) {
                 return;
             }
             const QStringList parts = answer.split(QLatin1Char('~'));
-            const QString idText = parts.value(0);
             const QString text = parts.value(1);
-            const auto id = commentIdValue(idText);
-            if (!id || Falci::comment_control(idText) ||
-                text.toUcs4().size() <= MIN_COMMENT_LENGTH) {
+            // A padded id ("0042") names the same comment as its plain form, so it is checked,
+            // stored and sent as a number.
+            const auto id = FormatUtil::digitsValue(parts.value(0));
+            if (!id || Falci::commentGiven(*id) || text.toUcs4().size() <= MIN_COMMENT_LENGTH) {
                 webCommentStart(s);
                 return;
             }

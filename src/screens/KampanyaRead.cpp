@@ -213,12 +213,14 @@ void KampanyaRead::kampanyaDown() {
 
 void KampanyaRead::kampanyaDownSuccess() {
     // Only a plain count of credits is granted: a negative, fractional or exponent text ("-50",
-    // "2.5", "1e6") would take credits away or invent them.
-    const double credit = double(FormatUtil::digitsValue(row_.callback).value_or(0));
+    // "2.5", "1e6") would take credits away or invent them. Blanks around it are the server
+    // script's, not part of the number.
+    const double credit =
+        double(FormatUtil::digitsValue(FormatUtil::trimBlanks(row_.callback)).value_or(0));
     GeneralSettings::KAMPANYA_CREDIT = credit;
     User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + credit);
     // Opened first: whether the user leaves for the link decides when the credits are told.
-    const bool opened = platform::Links::openWebPage(row_.url);
+    const bool opened = platform::Links::openServerLink(row_.url);
     raiseNavigation(this, QStringLiteral("KampanyaAllClose"),
                     {{QStringLiteral("link"), opened ? QStringLiteral("1") : QStringLiteral("0")}});
 }

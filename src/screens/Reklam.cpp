@@ -146,6 +146,6 @@ void Reklam::backClick() {
 void Reklam::reklamClick() {
     const QString url = Advertisement_db::MY_ADS_URL;
     if (url.size() > 1)
-        platform::Links::openWebPage(url);
+        platform::Links::openServerLink(url);
     backClick();
 }

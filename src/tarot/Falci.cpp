@@ -83,6 +83,14 @@ bool Falci::comment_control(const QString& id) {
     return false;
 }
 
+bool Falci::commentGiven(qint64 id) {
+    for (const QVariant& entry : comment_read) {
+        if (entryNumber(entry) == double(id))
+            return true;
+    }
+    return false;
+}
+
 QString Falci::fallar() {
     if (comment_read.isEmpty())
         return QStringLiteral("0");

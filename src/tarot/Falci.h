@@ -27,6 +27,9 @@ public:
     static int comment_id();
     // Whether this id, compared as text, was already given.
     static bool comment_control(const QString& id);
+    // Whether this id, compared as a number the way comment_id() reads the entries, was
+    // already given: "007" and 7 are the same comment.
+    static bool commentGiven(qint64 id);
 
     // The "fallar" field: the ids joined with ",", "0" when none was given.
     static QString fallar();
