@@ -99,8 +99,7 @@ void StartProject::onAddedToStage() {
     screenBannerClick = add(new BannerClick);
     screenShare = add(new Share);
     screenBannerLoader = add(new BannerLoader);
-    connect(screenBannerLoader, &BannerLoader::stalled, this,
-            &StartProject::interstitial_stalled);
+    connect(screenBannerLoader, &BannerLoader::stalled, this, &StartProject::interstitial_stalled);
     screenLoader = add(new Loader);
     screenVersiyon = add(new Versiyon);
     screenReklam = add(new Reklam);
