@@ -361,8 +361,13 @@ TEST_F(StandinTest, RedirectGivesTheStatusAndTheLocationAsWrittenAndActsOnNothin
 
 TEST_F(StandinTest, TheServicesAlsoAnswerUnderTheMovedPath) {
     // A client that follows a 307 with the same form reaches the service at the new place.
+    // Followed by hand: Qt's own following of a buffered post now and then sends the form to
+    // the old place once more as well, which the stand-in would rightly record.
+    network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    const Fields grant = {{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}};
     server.redirect("updatecredit", "/moved/index.php?v=9");
-    const Reply reply = main({{"do", "updatecredit"}, {"deviceid", "abc"}, {"credit", "5"}});
+    ASSERT_EQ(main(grant).status, 307);
+    const Reply reply = waitFor(startPost(server.baseUrl() + "/moved/index.php", grant, "9"));
     EXPECT_EQ(reply.error, QNetworkReply::NoError);
     const auto recorded = server.requestsFor("updatecredit");
     ASSERT_EQ(recorded.size(), 2);
