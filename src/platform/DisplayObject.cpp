@@ -6,8 +6,36 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform {
+
+namespace {
+
+template <typename Picture>
+void blit(QPainter* painter, QPointF devicePos, const Picture& picture, qreal sx, qreal sy) {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setWorldTransform(
+        QTransform(sx / dpr, 0, 0, sy / dpr, devicePos.x() / dpr, devicePos.y() / dpr));
+    if constexpr (std::is_same_v<Picture, QImage>)
+        painter->drawImage(QPointF(0, 0), picture);
+    else
+        painter->drawPixmap(QPointF(0, 0), picture);
+    painter->restore();
+}
+
+} // namespace
+
+void blitDevicePixels(QPainter* painter, QPointF devicePos, const QPixmap& picture, qreal sx,
+                      qreal sy) {
+    blit(painter, devicePos, picture, sx, sy);
+}
+
+void blitDevicePixels(QPainter* painter, QPointF devicePos, const QImage& picture) {
+    blit(painter, devicePos, picture, 1, 1);
+}
 
 DisplayObject::DisplayObject(QGraphicsItem* parent) : QGraphicsObject(parent) {
     setFlag(ItemSendsScenePositionChanges, false);

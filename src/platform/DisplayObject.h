@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QImage>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <optional>
 #include <vector>
@@ -20,6 +22,14 @@ class Sprite;
 inline QRectF wholePixels(const QRectF& r) {
     return r.isNull() ? r : QRectF(r.toAlignedRect());
 }
+
+// Draws a finished picture made in device pixels (at pixel ratio 1) one to one, its top left at
+// this point of the painter's device, mirrored when a scale is -1. Through a painter whose
+// device has a pixel ratio other than 1 or 2 (a phone's 3), Qt's raster engine scales a picture
+// pixel by pixel, several times slower than a copy: the ratio is taken out of the transform.
+void blitDevicePixels(QPainter* painter, QPointF devicePos, const QPixmap& picture, qreal sx = 1,
+                      qreal sy = 1);
+void blitDevicePixels(QPainter* painter, QPointF devicePos, const QImage& picture);
 
 // One node of the display tree, over a QGraphicsObject. Keeps the vocabulary the screens are
 // written in: a name to tell taps apart, x/y, alpha, separate x and y scale, rotation, and an

@@ -35,13 +35,11 @@ public:
         // Drawn where the first frame puts them, to the fraction of a pixel; later frames
         // place them at whole device pixels, one to one.
         auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
-        if (picture_.isNull() || picture_.devicePixelRatio() != dpr)
+        if (picture_.isNull() || dpr_ != dpr)
             field_->drawStrips(dpr, QPointF(t.dx() - snap(t.dx()), t.dy() - snap(t.dy())));
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->setWorldTransform(QTransform::fromTranslate(snap(t.dx()), snap(t.dy())));
-        painter->drawPixmap(bounds_.topLeft(), picture_);
-        painter->restore();
+        blitDevicePixels(painter,
+                         QPointF(snap(t.dx()) + bounds_.x(), snap(t.dy()) + bounds_.y()) * dpr,
+                         picture_);
     }
     void draw(qreal dpr, QPointF phase) {
         QImage img((bounds_.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -53,7 +51,7 @@ public:
             field_->drawLines(&p, first_, last_);
         }
         picture_ = QPixmap::fromImage(std::move(img));
-        picture_.setDevicePixelRatio(dpr);
+        dpr_ = dpr;
     }
     void forget() {
         picture_ = {};
@@ -65,7 +63,9 @@ private:
     int first_;
     int last_;
     QRectF bounds_;
+    // In device pixels, at this pixel ratio.
     QPixmap picture_;
+    qreal dpr_ = 1;
 };
 
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {

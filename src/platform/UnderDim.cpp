@@ -371,7 +371,10 @@ void UnderDim::drawDim(UnderDimEffect* effect, QPainter* painter) {
         painter->fillRect(screen, Qt::black);
         painter->setOpacity(rest);
     }
-    painter->drawImage(QPointF(0, 0), picture_);
+    // The same pixels at ratio 1, for a blit one to one.
+    const QImage devicePixels(picture_.constBits(), picture_.width(), picture_.height(),
+                              picture_.bytesPerLine(), picture_.format());
+    blitDevicePixels(painter, QPointF(0, 0), devicePixels);
     painter->restore();
     lastShare_ = share_;
     dimDrawn_ = true;
