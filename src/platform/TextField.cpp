@@ -87,7 +87,7 @@ void TextField::setFont(const QFont& f) {
 
 void TextField::setColor(const QColor& c) {
     color_ = c;
-    update();
+    redraw();
     for (Strip* strip : strips_)
         strip->forget();
 }
@@ -117,7 +117,7 @@ void TextField::setBoxHeight(qreal h) {
     prepareGeometryChange();
     boxHeight_ = std::max<qreal>(0, h);
     restrip();
-    update();
+    redraw();
 }
 
 void TextField::relayout() {
@@ -176,7 +176,7 @@ void TextField::relayout() {
         boxHeight_ = textHeight_ + 2 * kGutter;
     }
     restrip();
-    update();
+    redraw();
 }
 
 void TextField::restrip() {
@@ -221,7 +221,9 @@ QRectF TextField::boundingRect() const {
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (text_.isEmpty() || !strips_.empty())
         return;
-    drawLines(painter, 0, int(lineIndex_.size()));
+    auto draw = [this](QPainter* p) { drawLines(p, 0, int(lineIndex_.size())); };
+    if (!paintKept(painter, draw))
+        draw(painter);
 }
 
 void TextField::drawStrips(qreal dpr, QPointF phase) {

@@ -43,6 +43,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    bool keepsOwnPicture() const override { return true; }
+
 private:
     class Strip;
     friend class Strip;
