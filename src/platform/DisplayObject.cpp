@@ -87,6 +87,18 @@ void KeptPicture::forget() {
     key_ = {};
 }
 
+void CacheRoom::take(qint64 bytes) {
+    giveBack();
+    kb_ = int(std::min<qint64>(bytes / 1024, QPixmapCache::cacheLimit() / 2));
+    QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() - kb_);
+}
+
+void CacheRoom::giveBack() {
+    if (kb_ > 0)
+        QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() + kb_);
+    kb_ = 0;
+}
+
 DisplayObject::DisplayObject(QGraphicsItem* parent) : QGraphicsObject(parent) {
     setFlag(ItemSendsScenePositionChanges, false);
 }

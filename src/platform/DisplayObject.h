@@ -59,6 +59,25 @@ private:
     QPoint topLeft_;
 };
 
+// Room taken from the pixmap cache's limit for finished pictures kept outside it, so that they
+// and the cache together stay within the room: the cache makes way for them first. At most half
+// of what the cache has; given back when let go.
+class CacheRoom {
+public:
+    CacheRoom() = default;
+    ~CacheRoom() { giveBack(); }
+    CacheRoom(const CacheRoom&) = delete;
+    CacheRoom& operator=(const CacheRoom&) = delete;
+
+    // Takes room for pictures of this many bytes in all, instead of what it held.
+    void take(qint64 bytes);
+    void giveBack();
+    int takenKb() const { return kb_; }
+
+private:
+    int kb_ = 0;
+};
+
 // One node of the display tree, over a QGraphicsObject. Keeps the vocabulary the screens are
 // written in: a name to tell taps apart, x/y, alpha, separate x and y scale, rotation, and an
 // ordered child list where the last child is drawn on top.

@@ -41,7 +41,8 @@ public:
                          QPointF(snap(t.dx()) + bounds_.x(), snap(t.dy()) + bounds_.y()) * dpr,
                          picture_);
     }
-    void draw(qreal dpr, QPointF phase) {
+    // Returns the picture's size in bytes.
+    qint64 draw(qreal dpr, QPointF phase) {
         QImage img((bounds_.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
@@ -50,8 +51,10 @@ public:
             p.translate(phase - bounds_.topLeft());
             field_->drawLines(&p, first_, last_);
         }
+        const qint64 bytes = img.sizeInBytes();
         picture_ = QPixmap::fromImage(std::move(img));
         dpr_ = dpr;
+        return bytes;
     }
     void forget() {
         picture_ = {};
@@ -183,6 +186,7 @@ void TextField::restrip() {
     for (Strip* strip : strips_)
         delete strip;
     strips_.clear();
+    stripsRoom_.giveBack();
     const QRectF box = naturalBounds();
     const bool tall = box.height() > 2 * kStripHeight && lineIndex_.size() > 1;
     // The field itself then draws nothing: its picture would be larger than the screen.
@@ -227,8 +231,10 @@ void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 }
 
 void TextField::drawStrips(qreal dpr, QPointF phase) {
+    qint64 bytes = 0;
     for (Strip* strip : strips_)
-        strip->draw(dpr, phase);
+        bytes += strip->draw(dpr, phase);
+    stripsRoom_.take(bytes);
 }
 
 void TextField::drawLines(QPainter* painter, int first, int last) const {
