@@ -19,7 +19,9 @@
 #include "support/AppHarness.h"
 #include "user/User.h"
 
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineF>
@@ -89,6 +91,17 @@ double percentile(std::vector<double> v, double p) {
     return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
 }
 
+// The device pixels a window of this size paints at the app's pixel ratio, as "1080x1920", with
+// "@3" after it when the ratio is not 1.
+QString deviceTag(QSize size) {
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    const QSize px = (QSizeF(size) * dpr).toSize();
+    QString tag = QStringLiteral("%1x%2").arg(px.width()).arg(px.height());
+    if (dpr != 1)
+        tag += QStringLiteral("@%1").arg(dpr);
+    return tag;
+}
+
 // Counts the paints that reach the view's viewport.
 class PaintCounter : public QObject {
 public:
@@ -102,7 +115,9 @@ public:
 
 class Run {
 public:
-    Run(QSize size, int frames) : size_(size), want_(frames), h_(QSizeF(size)) {}
+    Run(QSize size, int frames, const QString& shotsDir)
+        : size_(size), tag_(deviceTag(size).toLatin1()), want_(frames), shotsDir_(shotsDir),
+          h_(QSizeF(size)) {}
 
     bool run(const QElapsedTimer& sinceMain);
 
@@ -130,16 +145,26 @@ private:
                 h_.clock().advance(platform::Stage::FRAME_MS);
         }
     }
-    // Time to blit one finished full-screen picture: the floor of any frame.
+    // Whether the view's picture has the device pixels of the window at the app's pixel ratio.
+    bool paintsDevicePixels() {
+        const QPixmap shown = view_->viewport()->grab();
+        const qreal dpr = qGuiApp->devicePixelRatio();
+        return shown.devicePixelRatio() == dpr && shown.size() == (QSizeF(size_) * dpr).toSize();
+    }
+    // Time to blit one finished full-screen picture, device pixel to device pixel: the floor of
+    // any frame.
     double floorMs();
     void report(const char* scenario, const std::vector<double>& ms) {
-        std::printf("frames %s %dx%d p50_ms=%.3f p99_ms=%.3f floor_ms=%.3f\n", scenario,
-                    size_.width(), size_.height(), percentile(ms, 0.5), percentile(ms, 0.99),
-                    floor_);
+        std::printf("frames %s %s p50_ms=%.3f p99_ms=%.3f floor_ms=%.3f\n", scenario,
+                    tag_.constData(), percentile(ms, 0.5), percentile(ms, 0.99), floor_);
         std::fflush(stdout);
+        if (!shotsDir_.isEmpty() && QDir().mkpath(shotsDir_)) {
+            view_->viewport()->grab().save(
+                QStringLiteral("%1/%2-%3.png").arg(shotsDir_, scenario, tag_));
+        }
     }
     bool fail(const char* what) {
-        std::fprintf(stderr, "%dx%d: %s (visible: %s)\n", size_.width(), size_.height(), what,
+        std::fprintf(stderr, "%s: %s (visible: %s)\n", tag_.constData(), what,
                      qPrintable(h_.visibleLayers().join(QLatin1Char(','))));
         return false;
     }
@@ -159,7 +184,9 @@ private:
     void everyScreenOnce();
 
     QSize size_;
+    QByteArray tag_;
     int want_;
+    QString shotsDir_;
     AppHarness h_;
     std::unique_ptr<platform::StageView> view_;
     PaintCounter counter_;
@@ -167,8 +194,10 @@ private:
 };
 
 double Run::floorMs() {
-    const QPixmap picture = view_->viewport()->grab();
-    QImage target(size_, QImage::Format_ARGB32_Premultiplied);
+    // The view's picture in its device pixels, copied one to one.
+    QPixmap picture = view_->viewport()->grab();
+    picture.setDevicePixelRatio(1);
+    QImage target(picture.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> ms;
     for (int i = 0; i < 200; ++i) {
         QElapsedTimer t;
@@ -383,11 +412,13 @@ bool Run::run(const QElapsedTimer& sinceMain) {
     QCoreApplication::processEvents();
     if (counter_.paints == 0)
         view_->viewport()->repaint();
-    std::printf("start-to-first-frame %dx%d ms=%.2f\n", size_.width(), size_.height(),
+    std::printf("start-to-first-frame %s ms=%.2f\n", tag_.constData(),
                 sinceMain.nsecsElapsed() / 1e6);
     std::fflush(stdout);
     if (counter_.paints == 0)
         return fail("the view does not paint");
+    if (!paintsDevicePixels())
+        return fail("the view does not paint in the app's device pixels");
     if (!h_.waitStarted())
         return fail("start-up did not finish");
     frame();
@@ -399,8 +430,7 @@ bool Run::run(const QElapsedTimer& sinceMain) {
     everyScreenOnce();
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
-    std::printf("peak-rss %dx%d mb=%.1f\n", size_.width(), size_.height(),
-                double(use.ru_maxrss) / 1024.0);
+    std::printf("peak-rss %s mb=%.1f\n", tag_.constData(), double(use.ru_maxrss) / 1024.0);
     std::fflush(stdout);
     view_.reset();
     return true;
@@ -408,8 +438,8 @@ bool Run::run(const QElapsedTimer& sinceMain) {
 
 } // namespace
 
-bool runFrames(QSize size, int frames, const QElapsedTimer& sinceMain) {
-    Run run(size, frames);
+bool runFrames(QSize size, int frames, const QElapsedTimer& sinceMain, const QString& shotsDir) {
+    Run run(size, frames, shotsDir);
     return run.run(sinceMain);
 }
 

@@ -5,6 +5,7 @@
 // manual clock stepped one frame at a time, with the items' caches in play.
 //
 //   selvira_bench [--frames N]      N frames in motion per scenario (at least 120 by default)
+//                 [--shots DIR]     the view's picture at the end of each scenario, as PNG
 //
 // Offscreen by default; prints a small table, then one line per scenario and size.
 #include "Main.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
     FontSettings::registerFonts();
     const QStringList args = app.arguments();
     const int frames = std::max(1, argValue(args, QStringLiteral("--frames"), 120));
+    const int shotsAt = args.indexOf(QStringLiteral("--shots"));
+    const QString shots = shotsAt >= 0 ? args.value(shotsAt + 1) : QString();
 
     // One screen size, in this process: its first frame is a cold start and its peak memory
     // is its own.
@@ -126,19 +129,30 @@ int main(int argc, char** argv) {
         const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
         if (size.isEmpty())
             return 2;
-        return bench::runFrames(size, frames, sinceMain) ? 0 : 1;
+        return bench::runFrames(size, frames, sinceMain, shots) ? 0 : 1;
     }
 
     todaysFigures();
-    for (const char* size : {"640x1136", "1080x1920"}) {
+    // The window's size and its device pixel ratio: a phone's window of 360x640 paints
+    // 1080x1920 device pixels. Qt takes the ratio from the environment at start.
+    const struct {
+        const char* size;
+        const char* ratio;
+    } cases[] = {{"640x1136", "1"}, {"1080x1920", "1"}, {"360x640", "3"}};
+    for (const auto& c : cases) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--size"), QString::fromLatin1(size),
-                     QStringLiteral("--frames"), QString::number(frames)});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(c.ratio));
+        child.setProcessEnvironment(env);
+        QStringList childArgs{QStringLiteral("--size"), QString::fromLatin1(c.size),
+                              QStringLiteral("--frames"), QString::number(frames)};
+        if (!shots.isEmpty())
+            childArgs << QStringLiteral("--shots") << shots;
+        child.start(QCoreApplication::applicationFilePath(), childArgs);
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
             child.exitCode() != 0) {
-            std::fprintf(stderr, "the run at %s failed\n", size);
+            std::fprintf(stderr, "the run at %s@%s failed\n", c.size, c.ratio);
             return 1;
         }
     }

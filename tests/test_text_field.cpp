@@ -1,10 +1,12 @@
 // A text taller than a screen is drawn from pictures of runs of its lines: every line must
-// still show, and a colour change must reach every run.
+// still show, a colour change must reach every run, and the pictures count against the pixmap
+// cache's room.
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "settings/FontSettings.h"
 
 #include <QImage>
+#include <QPixmapCache>
 
 #include <gtest/gtest.h>
 
@@ -29,8 +31,8 @@ bool redInk(QRgb p) {
     return qRed(p) > 128 && qGreen(p) < 64 && qBlue(p) < 64;
 }
 
-TEST(TallText, EveryLineShowsAndFollowsItsColour) {
-    platform::Stage stage(QSizeF(640, 1136));
+// Twenty-eight lines in white on the stage, most of a screen's height.
+platform::TextField* tallText(platform::Stage& stage) {
     auto* field = new platform::TextField;
     stage.root()->addChild(field);
     field->setFont(FontSettings::font(FontSettings::robotoRegular, 30));
@@ -41,6 +43,12 @@ TEST(TallText, EveryLineShowsAndFollowsItsColour) {
     for (int i = 1; i <= 28; ++i)
         lines << QStringLiteral("Satır %1: çığır, İzmir, şöyle, Ğ").arg(i);
     field->setText(lines.join(QLatin1Char('\n')));
+    return field;
+}
+
+TEST(TallText, EveryLineShowsAndFollowsItsColour) {
+    platform::Stage stage(QSizeF(640, 1136));
+    auto* field = tallText(stage);
     field->setPos(10, 0.4);
     ASSERT_EQ(field->numLines(), 28);
     ASSERT_GT(field->boxHeight(), 800);
@@ -73,6 +81,28 @@ TEST(TallText, EveryLineShowsAndFollowsItsColour) {
     const QImage shorter = stage.grabImage();
     EXPECT_EQ(inkIn(shorter, band(1).first, 1136, redInk), 0);
     EXPECT_GT(inkIn(shorter, band(0).first, band(0).second, redInk), 0);
+}
+
+// The strips' pictures are kept outside the pixmap cache: the cache makes way for them while
+// they are drawn, and has its room back once they go.
+TEST(TallText, StripsTakeTheirRoomFromThePixmapCache) {
+    platform::Stage stage(QSizeF(640, 1136));
+    const int room = QPixmapCache::cacheLimit();
+    auto* field = tallText(stage);
+    EXPECT_EQ(QPixmapCache::cacheLimit(), room) << "nothing drawn yet";
+    stage.grabImage();
+    const int boxKb = int(field->boxWidth() * field->boxHeight() * 4 / 1024);
+    EXPECT_GE(room - QPixmapCache::cacheLimit(), boxKb * 9 / 10);
+    EXPECT_LE(room - QPixmapCache::cacheLimit(), room / 2);
+
+    field->setText(QStringLiteral("Kısa"));
+    EXPECT_EQ(QPixmapCache::cacheLimit(), room) << "a short text keeps no strips";
+
+    field->setText(QStringLiteral("Uzun\n").repeated(40));
+    stage.grabImage();
+    EXPECT_LT(QPixmapCache::cacheLimit(), room);
+    delete field;
+    EXPECT_EQ(QPixmapCache::cacheLimit(), room) << "the field took its strips' room with it";
 }
 
 } // namespace

@@ -27,25 +27,7 @@
 namespace {
 
 using platform::Sprite;
-
-// The largest difference of one colour channel between two pictures of one size.
-int maxDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return 256;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int worst = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])),
-                              std::abs(qGreen(p[col]) - qGreen(q[col])),
-                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
-        }
-    }
-    return worst;
-}
+using testing_support::maxDifference;
 
 // A view on a stage: what it shows, against the same view with every layer drawn itself.
 struct ViewUnderTest : ::testing::Test {
@@ -72,10 +54,8 @@ struct ViewUnderTest : ::testing::Test {
 
 // Home: a backdrop, a label and a badge in a row; a second, hidden layer; over them a dialog
 // whose first child is a whole-screen dim, then a panel and a card.
-struct UnderDimScene : ViewUnderTest {
-    platform::ManualClock clock;
-    std::unique_ptr<platform::Stage> stage;
-    std::unique_ptr<platform::StageView> view;
+struct UnderDimScene : ViewUnderTest, testing_support::ViewedStage {
+    using ViewUnderTest::shown;
     platform::Layer* home = nullptr;
     platform::Layer* banner = nullptr;
     platform::Layer* dialog = nullptr;
@@ -87,8 +67,7 @@ struct UnderDimScene : ViewUnderTest {
     Sprite* card = nullptr;  // a card with a title on it
 
     void SetUp() override {
-        platform::Clock::install(&clock);
-        stage = std::make_unique<platform::Stage>(QSizeF(320, 480));
+        openStage(QSizeF(320, 480));
         home = new platform::Layer;
         stage->root()->addChild(home);
         auto* backdrop = new Sprite;
@@ -130,24 +109,12 @@ struct UnderDimScene : ViewUnderTest {
         title->setText(QStringLiteral("Kredin Yetersiz"));
         card->addChild(title);
 
-        view = std::make_unique<platform::StageView>(stage.get());
-        view->show();
+        showView();
         viewed = stage.get();
         viewing = view.get();
-        frame();
     }
-    void TearDown() override {
-        view.reset();
-        stage.reset();
-        platform::Clock::install(nullptr);
-    }
+    void TearDown() override { closeStage(); }
 
-    // One frame as a device runs it: the frame's step, then the view's paint.
-    void frame() {
-        clock.advance(platform::Stage::FRAME_MS);
-        QCoreApplication::processEvents();
-        view->viewport()->repaint();
-    }
     void nextFrame() override { frame(); }
     platform::UnderDim& underDim() { return stage->underDim(); }
 };
@@ -278,8 +245,10 @@ TEST_F(UnderDimScene, EndsWithTheDim) {
     EXPECT_EQ(home->graphicsEffect(), nullptr) << "the layers beneath are drawn as before";
     EXPECT_EQ(dim->graphicsEffect(), nullptr);
     EXPECT_EQ(dim->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
-    EXPECT_EQ(QPixmapCache::cacheLimit(), cacheKbWhileHeld + 320 * 480 * 4 / 1024)
-        << "the pixmap cache has its room back";
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    EXPECT_EQ(QPixmapCache::cacheLimit(),
+              cacheKbWhileHeld + int(320 * dpr) * int(480 * dpr) * 4 / 1024)
+        << "the pixmap cache has its room back, a screen in device pixels";
 }
 
 // Only a dim laid first over the whole screen, in black, stands for everything beneath.

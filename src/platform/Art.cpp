@@ -39,7 +39,7 @@ const std::vector<std::shared_ptr<QSvgRenderer>>& ArtLibrary::frames(const QStri
     return cache_.emplace(symbol, std::move(list)).first->second;
 }
 
-QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixels, qreal dpr) {
+QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixels) {
     const auto& list = frames(symbol);
     if (frame < 1 || frame > int(list.size()))
         return {};
@@ -47,12 +47,8 @@ QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixel
                    int(std::ceil(devicePixels.height() - 0.01)));
     if (px.isEmpty())
         return {};
-    const QString key = QStringLiteral("art:%1#%2@%3x%4/%5")
-                            .arg(symbol)
-                            .arg(frame)
-                            .arg(px.width())
-                            .arg(px.height())
-                            .arg(dpr);
+    const QString key =
+        QStringLiteral("art:%1#%2@%3x%4").arg(symbol).arg(frame).arg(px.width()).arg(px.height());
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;
@@ -64,7 +60,6 @@ QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixel
         list[size_t(frame - 1)]->render(&p, QRectF(QPointF(0, 0), devicePixels));
     }
     pm = QPixmap::fromImage(std::move(img));
-    pm.setDevicePixelRatio(dpr);
     QPixmapCache::insert(key, pm);
     return pm;
 }
@@ -83,19 +78,13 @@ void ArtLibrary::draw(QPainter* painter, const QString& symbol, int frame, const
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QPixmap pm = picture(
         symbol, frame,
-        QSizeF(target.width() * std::abs(t.m11()), target.height() * std::abs(t.m22())) * dpr, dpr);
+        QSizeF(target.width() * std::abs(t.m11()), target.height() * std::abs(t.m22())) * dpr);
     if (pm.isNull())
         return;
     // Whole device pixels: a picture placed between pixels would be blurred.
-    auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
-    const QPointF origin = t.map(target.topLeft());
-    painter->save();
-    // One to one: smoothing would only send the blit down Qt's slow path.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setWorldTransform(QTransform(t.m11() < 0 ? -1 : 1, 0, 0, t.m22() < 0 ? -1 : 1,
-                                          snap(origin.x()), snap(origin.y())));
-    painter->drawPixmap(QPointF(0, 0), pm);
-    painter->restore();
+    const QPointF origin = t.map(target.topLeft()) * dpr;
+    blitDevicePixels(painter, QPointF(std::round(origin.x()), std::round(origin.y())), pm,
+                     t.m11() < 0 ? -1 : 1, t.m22() < 0 ? -1 : 1);
 }
 
 Clip::Clip(const QString& symbol, QGraphicsItem* parent)

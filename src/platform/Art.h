@@ -19,9 +19,9 @@ public:
     const std::vector<std::shared_ptr<QSvgRenderer>>& frames(const QString& symbol);
     // Whether the design has this picture; asks without complaining.
     bool has(const QString& symbol);
-    // One frame drawn once at this size in device pixels, for the given device pixel ratio,
-    // then kept: a frame of an animation or a scroll only blits it. Null for an unknown frame.
-    QPixmap picture(const QString& symbol, int frame, QSizeF devicePixels, qreal dpr);
+    // One frame drawn once at this size in device pixels (a picture at pixel ratio 1), then
+    // kept: a frame of an animation or a scroll only blits it. Null for an unknown frame.
+    QPixmap picture(const QString& symbol, int frame, QSizeF devicePixels);
     // Draws a frame into the target box (the painter's coordinates): straight or mirrored,
     // it is blitted from its finished picture on whole device pixels; turned, it is drawn from
     // its vector form.

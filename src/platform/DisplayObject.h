@@ -4,8 +4,13 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QImage>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +25,58 @@ class Sprite;
 inline QRectF wholePixels(const QRectF& r) {
     return r.isNull() ? r : QRectF(r.toAlignedRect());
 }
+
+// Draws a finished picture made in device pixels (at pixel ratio 1) one to one, its top left at
+// this point of the painter's device, mirrored when a scale is -1. Through a painter whose
+// device has a pixel ratio other than 1 or 2 (a phone's 3), Qt's raster engine scales a picture
+// pixel by pixel, several times slower than a copy: the ratio is taken out of the transform.
+void blitDevicePixels(QPainter* painter, QPointF devicePos, const QPixmap& picture, qreal sx = 1,
+                      qreal sy = 1);
+void blitDevicePixels(QPainter* painter, QPointF devicePos, const QImage& picture);
+
+// An object's own drawing kept as a finished picture in device pixels, in the pixmap cache, and
+// blitted one to one. Drawn anew when forgotten or let go by the cache, or when the box, the
+// painter's scale or its pixel ratio changes. A move places it on whole device pixels and keeps
+// the fraction of a pixel where it was drawn, as Qt's item cache does.
+class KeptPicture {
+public:
+    KeptPicture() = default;
+    ~KeptPicture() { forget(); }
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+
+    // False when the painter turns or skews, or the picture would be much larger than the
+    // screen (in its own pixels): the caller draws directly.
+    bool paint(QPainter* painter, const QRectF& box, QSizeF screen,
+               const std::function<void(QPainter*)>& draw);
+    void forget();
+
+private:
+    QPixmapCache::Key key_;
+    // The device transform it was drawn under, and where its top left fell then.
+    QTransform drawnUnder_;
+    QRectF box_;
+    QPoint topLeft_;
+};
+
+// Room taken from the pixmap cache's limit for finished pictures kept outside it, so that they
+// and the cache together stay within the room: the cache makes way for them first. At most half
+// of what the cache has; given back when let go.
+class CacheRoom {
+public:
+    CacheRoom() = default;
+    ~CacheRoom() { giveBack(); }
+    CacheRoom(const CacheRoom&) = delete;
+    CacheRoom& operator=(const CacheRoom&) = delete;
+
+    // Takes room for pictures of this many bytes in all, instead of what it held.
+    void take(qint64 bytes);
+    void giveBack();
+    int takenKb() const { return kb_; }
+
+private:
+    int kb_ = 0;
+};
 
 // One node of the display tree, over a QGraphicsObject. Keeps the vocabulary the screens are
 // written in: a name to tell taps apart, x/y, alpha, separate x and y scale, rotation, and an
@@ -78,15 +135,34 @@ public:
     // Called each time the object joins a tree that is on the stage.
     virtual void onAddedToStage() {}
 
+    // Qt's device cache mode stands for "kept as a finished picture". An object that keeps its
+    // own drawing (keepsOwnPicture) takes that on itself and blits its picture one to one; any
+    // other leaves it to Qt's item cache, whose blits scale pixel by pixel at a pixel ratio
+    // other than 1 or 2.
+    void setCacheMode(CacheMode mode, const QSize& logicalCacheSize = QSize());
+    CacheMode cacheMode() const;
+
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
 
 protected:
     EventDispatcher* bubbleParent() const override { return parentObject(); }
 
+    // Whether paint() goes through paintKept.
+    virtual bool keepsOwnPicture() const { return false; }
+    // Draws the object's own drawing through its kept picture while it is kept as one; false
+    // when the caller draws it directly.
+    bool paintKept(QPainter* painter, const std::function<void(QPainter*)>& draw);
+    // The object's own drawing has changed: its kept picture goes, and it is drawn anew. Takes
+    // the place of update() in objects that keep their own picture.
+    void redraw();
+
 private:
     friend class Sprite;
     void notifyAddedToStage();
     void applyTransform();
+
+    bool kept_ = false;
+    std::unique_ptr<KeptPicture> picture_;
 
     qreal scaleX_ = 1;
     qreal scaleY_ = 1;
@@ -144,10 +220,14 @@ public:
     QRectF naturalBounds() const override;
     bool hitsLocal(const QPointF& p) const override;
 
+protected:
+    bool keepsOwnPicture() const override { return true; }
+
 private:
     friend class DisplayObject;
     void restack();
     void noteContents();
+    void drawShapes(QPainter* painter) const;
 
     std::vector<DisplayObject*> children_;
     std::vector<FillShape> shapes_;

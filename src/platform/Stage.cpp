@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -12,10 +13,12 @@ Stage::Stage(QSizeF size, QObject* parent)
     : QGraphicsScene(QRectF(QPointF(0, 0), size), parent), size_(size), root_(new Sprite),
       frameTimer_(FRAME_MS) {
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    // Rows, texts and design art are kept as finished pictures in the pixmap cache. Its default
-    // holds about one screen at a full-HD size; a cache that overflows draws everything anew
-    // every frame. Room for several screens' worth at this size.
-    const qint64 screenKb = qint64(size.width() * size.height() * 4 / 1024);
+    // Rows, texts and design art are kept as finished pictures in the pixmap cache, in device
+    // pixels: a phone's 360x640 window paints 1080x1920 of them. Its default holds about one
+    // screen at a full-HD size; a cache that overflows draws everything anew every frame. Room
+    // for several screens' worth at this size and pixel ratio.
+    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const qint64 screenKb = qint64(size.width() * dpr * size.height() * dpr * 4 / 1024);
     QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 6 * screenKb)));
     setBackgroundBrush(Qt::black);
     root_->setName(QStringLiteral("stage"));

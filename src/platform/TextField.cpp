@@ -35,15 +35,14 @@ public:
         // Drawn where the first frame puts them, to the fraction of a pixel; later frames
         // place them at whole device pixels, one to one.
         auto snap = [dpr](qreal v) { return std::round(v * dpr) / dpr; };
-        if (picture_.isNull() || picture_.devicePixelRatio() != dpr)
+        if (picture_.isNull() || dpr_ != dpr)
             field_->drawStrips(dpr, QPointF(t.dx() - snap(t.dx()), t.dy() - snap(t.dy())));
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->setWorldTransform(QTransform::fromTranslate(snap(t.dx()), snap(t.dy())));
-        painter->drawPixmap(bounds_.topLeft(), picture_);
-        painter->restore();
+        blitDevicePixels(painter,
+                         QPointF(snap(t.dx()) + bounds_.x(), snap(t.dy()) + bounds_.y()) * dpr,
+                         picture_);
     }
-    void draw(qreal dpr, QPointF phase) {
+    // Returns the picture's size in bytes.
+    qint64 draw(qreal dpr, QPointF phase) {
         QImage img((bounds_.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {
@@ -52,8 +51,10 @@ public:
             p.translate(phase - bounds_.topLeft());
             field_->drawLines(&p, first_, last_);
         }
+        const qint64 bytes = img.sizeInBytes();
         picture_ = QPixmap::fromImage(std::move(img));
-        picture_.setDevicePixelRatio(dpr);
+        dpr_ = dpr;
+        return bytes;
     }
     void forget() {
         picture_ = {};
@@ -65,7 +66,9 @@ private:
     int first_;
     int last_;
     QRectF bounds_;
+    // In device pixels, at this pixel ratio.
     QPixmap picture_;
+    qreal dpr_ = 1;
 };
 
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {
@@ -87,7 +90,7 @@ void TextField::setFont(const QFont& f) {
 
 void TextField::setColor(const QColor& c) {
     color_ = c;
-    update();
+    redraw();
     for (Strip* strip : strips_)
         strip->forget();
 }
@@ -117,7 +120,7 @@ void TextField::setBoxHeight(qreal h) {
     prepareGeometryChange();
     boxHeight_ = std::max<qreal>(0, h);
     restrip();
-    update();
+    redraw();
 }
 
 void TextField::relayout() {
@@ -176,13 +179,14 @@ void TextField::relayout() {
         boxHeight_ = textHeight_ + 2 * kGutter;
     }
     restrip();
-    update();
+    redraw();
 }
 
 void TextField::restrip() {
     for (Strip* strip : strips_)
         delete strip;
     strips_.clear();
+    stripsRoom_.giveBack();
     const QRectF box = naturalBounds();
     const bool tall = box.height() > 2 * kStripHeight && lineIndex_.size() > 1;
     // The field itself then draws nothing: its picture would be larger than the screen.
@@ -221,12 +225,16 @@ QRectF TextField::boundingRect() const {
 void TextField::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (text_.isEmpty() || !strips_.empty())
         return;
-    drawLines(painter, 0, int(lineIndex_.size()));
+    auto draw = [this](QPainter* p) { drawLines(p, 0, int(lineIndex_.size())); };
+    if (!paintKept(painter, draw))
+        draw(painter);
 }
 
 void TextField::drawStrips(qreal dpr, QPointF phase) {
+    qint64 bytes = 0;
     for (Strip* strip : strips_)
-        strip->draw(dpr, phase);
+        bytes += strip->draw(dpr, phase);
+    stripsRoom_.take(bytes);
 }
 
 void TextField::drawLines(QPainter* painter, int first, int last) const {

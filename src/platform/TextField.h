@@ -43,6 +43,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    bool keepsOwnPicture() const override { return true; }
+
 private:
     class Strip;
     friend class Strip;
@@ -70,6 +73,8 @@ private:
     // A tall text is kept as strips of lines, each its own finished picture, so that a scroll
     // blits the strips on screen and never redraws a picture larger than the screen.
     std::vector<Strip*> strips_;
+    // The strips' pictures are kept outside the pixmap cache and take their room from it.
+    CacheRoom stripsRoom_;
 };
 
 } // namespace platform

@@ -6,7 +6,6 @@
 #include <QGraphicsEffect>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -188,12 +187,6 @@ void UnderDim::letGo(const Held& h) {
         h.item->setCacheMode(QGraphicsItem::CacheMode(h.cacheMode));
 }
 
-void UnderDim::giveBackRoom() {
-    if (roomTaken_ > 0)
-        QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() + roomTaken_);
-    roomTaken_ = 0;
-}
-
 qreal UnderDim::showThrough() const {
     return 1 - dim_->graphics().front().fill.alphaF() * dim_->effectiveOpacity();
 }
@@ -229,7 +222,7 @@ void UnderDim::release() {
     held_.clear();
     dim_.clear();
     picture_ = QImage();
-    giveBackRoom();
+    room_.giveBack();
     pictureLooks_.clear();
     pictureShare_ = 1;
     stale_ = true;
@@ -274,12 +267,7 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
             return false;
         if (picture_.size() != size || picture_.devicePixelRatio() != dpr) {
             picture_ = QImage();
-            giveBackRoom();
-            // The picture takes the room of the finished pictures it stands in for: the
-            // pixmap cache makes way for it first.
-            const int kb = size.width() * size.height() * 4 / 1024;
-            roomTaken_ = std::min(kb, QPixmapCache::cacheLimit() / 2);
-            QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() - roomTaken_);
+            room_.take(qint64(size.width()) * size.height() * 4);
             picture_ = QImage(size, QImage::Format_RGB32);
             picture_.setDevicePixelRatio(dpr);
         }
@@ -371,7 +359,10 @@ void UnderDim::drawDim(UnderDimEffect* effect, QPainter* painter) {
         painter->fillRect(screen, Qt::black);
         painter->setOpacity(rest);
     }
-    painter->drawImage(QPointF(0, 0), picture_);
+    // The same pixels at ratio 1, for a blit one to one.
+    const QImage devicePixels(picture_.constBits(), picture_.width(), picture_.height(),
+                              picture_.bytesPerLine(), picture_.format());
+    blitDevicePixels(painter, QPointF(0, 0), devicePixels);
     painter->restore();
     lastShare_ = share_;
     dimDrawn_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DisplayObject.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPointer>
@@ -96,7 +98,6 @@ private:
     // How much of what lies beneath shows through the dim.
     qreal showThrough() const;
     void release();
-    void giveBackRoom();
 
     void draw(UnderDimEffect* effect, QPainter* painter);
     void drawCovered(UnderDimEffect* effect, QPainter* painter);
@@ -108,8 +109,8 @@ private:
     std::vector<Held> held_;
 
     QImage picture_;
-    // Taken from the pixmap cache's limit for the picture, in kilobytes.
-    int roomTaken_ = 0;
+    // The picture takes the room of the finished pictures it stands in for.
+    CacheRoom room_;
     std::vector<Looks> pictureLooks_;
     QBrush pictureBackground_;
     // How much of what lies beneath shows in the picture, the dim drawn in.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 namespace testing_support {
@@ -111,11 +114,62 @@ bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) {
     return true;
 }
 
+void ViewedStage::openStage(QSizeF size) {
+    platform::Clock::install(&clock);
+    stage = std::make_unique<platform::Stage>(size);
+}
+
+void ViewedStage::showView() {
+    view = std::make_unique<platform::StageView>(stage.get());
+    view->show();
+    frame();
+}
+
+void ViewedStage::closeStage() {
+    view.reset();
+    stage.reset();
+    platform::Clock::install(nullptr);
+}
+
+void ViewedStage::frame() {
+    clock.advance(platform::Stage::FRAME_MS);
+    QCoreApplication::processEvents();
+    view->viewport()->repaint();
+}
+
+int maxDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])),
+                              std::abs(qGreen(p[col]) - qGreen(q[col])),
+                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
+        }
+    }
+    return worst;
+}
+
 QString saveShot(platform::Stage& stage, const QString& name) {
     const QString dir = QStringLiteral(SELVIRA_SHOTS_DIR);
     QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    stage.grabImage().save(path);
+    const qreal dpr = qGuiApp->devicePixelRatio();
+    if (dpr == 1) {
+        const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+        stage.grabImage().save(path);
+        return path;
+    }
+    // At another pixel ratio, the device pixels a view paints, as on a phone.
+    const QString tag = QStringLiteral("@%1").arg(dpr);
+    const QString path = dir + QLatin1Char('/') + name + (name.contains(tag) ? QString() : tag) +
+                         QStringLiteral(".png");
+    platform::StageView view(&stage);
+    view.viewport()->grab().save(path);
     return path;
 }
 

@@ -73,7 +73,27 @@ private:
     quint32 effective_[2] = {0, 0};
 };
 
-// Renders the stage and writes it under the screenshots folder; returns the path.
+// A stage on a manual clock with a view onto it, for a fixture: open the stage, build on it,
+// then show the view. A frame is what a device runs: the clock's step, then the view's paint.
+struct ViewedStage {
+    platform::ManualClock clock;
+    std::unique_ptr<platform::Stage> stage;
+    std::unique_ptr<platform::StageView> view;
+
+    void openStage(QSizeF size);
+    void showView();
+    void closeStage();
+    void frame();
+    // What the view shows, in its device pixels.
+    QImage shown() const { return view->viewport()->grab().toImage(); }
+};
+
+// The largest difference of one colour channel between two pictures; 256 when their sizes
+// differ.
+int maxDifference(const QImage& a, const QImage& b);
+
+// Renders the stage and writes it under the screenshots folder; returns the path. At a pixel
+// ratio other than 1, what a view of the stage paints, in device pixels.
 QString saveShot(platform::Stage& stage, const QString& name);
 // Renders one layer alone (everything beside it and its ancestors hidden for the moment).
 QString saveLayerShot(platform::DisplayObject* layer, const QString& name);

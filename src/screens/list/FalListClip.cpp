@@ -79,7 +79,7 @@ void FalListClip::onAddedToStage() {
         return;
     read_ = true;
     readRecord();
-    update();
+    redraw();
 }
 
 void FalListClip::readRecord() {
@@ -104,9 +104,14 @@ QRectF FalListClip::boundingRect() const {
         QRectF(-BADGE_WIDTH * s / 2, 0, width_ + BADGE_WIDTH * s / 2, height_ + 2));
 }
 
-void FalListClip::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+void FalListClip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (!read_)
         return;
+    if (!paintKept(painter, [this](QPainter* p) { drawRow(p); }))
+        drawRow(painter);
+}
+
+void FalListClip::drawRow(QPainter* p) const {
     const double s = GeneralSettings::scaleFactor;
     p->setRenderHint(QPainter::Antialiasing, true);
     p->setRenderHint(QPainter::TextAntialiasing, true);

@@ -49,6 +49,7 @@ public:
 
 private:
     void readRecord();
+    void drawRow(QPainter* painter) const;
 
     int clipId_;
     double width_;
