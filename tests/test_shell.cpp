@@ -74,6 +74,17 @@ struct Shell : ::testing::Test {
         emit platform::Lifecycle::instance().activated();
         ASSERT_TRUE(h.settle());
     }
+    // A restart on the day after a stored third day: the gift of the fourth is shown, claimed
+    // and stored.
+    void restartAndClaimTheFourthDay() {
+        h.restart();
+        ASSERT_TRUE(h.waitStarted());
+        ASSERT_TRUE(h.visible("DailyBonus"));
+        EXPECT_EQ(User::DAILY_BONUS_COUNT, "4");
+        ASSERT_TRUE(h.tap("bonus_btn"));
+        h.advance(1000);
+        EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
+    }
     QString homeBalance() {
         auto* label =
             qobject_cast<platform::TextField*>(h.app()->screenWelcome->findByName("credit_txt"));
@@ -136,13 +147,7 @@ TEST_F(Shell, ServerClockBehindKeepsTheStreak) {
     EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), stored);
 
     h.server().setNow(h.server().now().addDays(2));
-    h.restart();
-    ASSERT_TRUE(h.waitStarted());
-    ASSERT_TRUE(h.visible("DailyBonus"));
-    EXPECT_EQ(User::DAILY_BONUS_COUNT, "4");
-    ASSERT_TRUE(h.tap("bonus_btn"));
-    h.advance(1000);
-    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
+    ASSERT_NO_FATAL_FAILURE(restartAndClaimTheFourthDay());
     EXPECT_EQ(count("updatecredit"), 1);
 }
 
@@ -870,14 +875,8 @@ TEST_F(Registration, GiftNotShownIsOfferedOnTheNextStart) {
 
         h.server().setVersionFloors("", "");
         device().balance = 40;
-        h.restart();
-        ASSERT_TRUE(h.waitStarted());
-        ASSERT_TRUE(h.visible("DailyBonus"));
-        EXPECT_EQ(User::DAILY_BONUS_COUNT, "4");
-        ASSERT_TRUE(h.tap("bonus_btn"));
-        h.advance(1000);
+        ASSERT_NO_FATAL_FAILURE(restartAndClaimTheFourthDay());
         EXPECT_EQ(User::CREDIT, "55");
-        EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), "4;" + day());
         h.server().clearRequests();
     }
 }
