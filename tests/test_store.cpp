@@ -151,6 +151,10 @@ TEST_F(StoreFile, FailedWriteLeavesTheOldFileWhole) {
 // every reading: no save goes over it while it stays so. Each save tries it again; once it
 // reads, the keys saved meanwhile are laid over it, and the run's readings join the ones it held.
 TEST_F(StoreFile, FileThatCannotBeReadIsNeverWrittenOverAndJoinedOnceItReads) {
+    // A save while descriptors are left: the sanitizers check a type they meet for the first time
+    // through a pipe of their own, which the steps without descriptors could not open.
+    AppSharedObject::save(AppSharedObject::user_otherBanner, "0");
+    AppSharedObject::reset();
     QJsonObject held = record();
     QJsonObject sent = record();
     sent.insert("id", "1767270000000");
