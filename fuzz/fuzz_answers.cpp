@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A store file: its record list goes through the interpretation-time rule.
     if (auto obj = AppSharedObject::parse(bytes)) {
+        // As a side file of saves made while the store could not be read, joined to itself.
+        (void)AppSharedObject::joinSaved(*obj, *obj);
         const QJsonValue fal = obj->value(AppSharedObject::user_fal);
         if (fal.isArray()) {
             User::FAL = fal.toArray();

@@ -262,10 +262,14 @@ bool StartProject::readRegisterAnswer(const QString& answer, bool* noOfferDate) 
     return true;
 }
 
-void StartProject::saveDailyBonus() {
+void StartProject::saveDailyBonus(bool firstDay) {
     bonusUnclaimed_ = false;
-    AppSharedObject::save(AppSharedObject::user_dailyBonus,
-                          User::DAILY_BONUS_COUNT + QLatin1Char(';') + User::DAILY_BONUS_DATE);
+    const QString record = User::DAILY_BONUS_COUNT + QLatin1Char(';') + User::DAILY_BONUS_DATE;
+    // A first day may only mean the store could not be read; a streak it holds is kept then.
+    if (firstDay)
+        AppSharedObject::saveDefault(AppSharedObject::user_dailyBonus, record);
+    else
+        AppSharedObject::save(AppSharedObject::user_dailyBonus, record);
 }
 
 void StartProject::dailyBonusCount() {
@@ -279,7 +283,7 @@ void StartProject::dailyBonusCount() {
         User::DAILY_BONUS_DATE = User::TODAY;
         User::DAILY_BONUS_SHOW = true;
         // Nothing to claim on the first day, so it is stored at once.
-        saveDailyBonus();
+        saveDailyBonus(true);
         return;
     }
     if (d <= 0) {

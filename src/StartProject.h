@@ -150,7 +150,7 @@ private:
     void onRegisterAnswer(const QString& answer);
     void showRegisterRetry();
     void dailyBonusCount();
-    void saveDailyBonus();
+    void saveDailyBonus(bool firstDay = false);
     void initPush();
     void attachInterstitial();
     void attachRewarded();

@@ -7,7 +7,9 @@
 #include "platform/Device.h"
 #include "platform/Random.h"
 #include "screens/CardSendSuccess.h"
+#include "screens/FalList.h"
 #include "screens/Welcome.h"
+#include "screens/list/FalListClip.h"
 #include "screens/native/Alert.h"
 #include "support/AppHarness.h"
 #include "support/ScreenSizes.h"
@@ -16,6 +18,7 @@
 #include "user/User.h"
 #include "utils/FormatUtil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -111,6 +114,30 @@ struct Rig {
     standin::Device& device() { return h.server().state().device(kDevice); }
     int commentRequests() { return int(h.server().requestsTo(StandinServer::kCommentPath).size()); }
     QString loaderText() { return h.app()->screenLoader->messageField()->text(); }
+
+    // Sends each reading from the home screen and closes its success screen.
+    bool sendEach(std::initializer_list<Reading> readings) {
+        for (const Reading& r : readings) {
+            send(r);
+            if (!h.settle() || !h.tap("cardSendSuccessClose_btn"))
+                return false;
+        }
+        return true;
+    }
+    // A user who has sent a love spread and a paid daily reading: the stored list.
+    QJsonArray storedAfterTwo() { return sendEach({kLove, kPaidDaily}) ? stored() : QJsonArray(); }
+    QString storePath() const { return h.storeDir() + "/com.zelmora.selvira.json"; }
+    // A start that reads no store: the first-run road down to the home screen, where this
+    // reading is sent.
+    bool startAsNewAndSend(const Reading& r) {
+        h.start();
+        if (!h.waitStarted() || !h.visible("DailyBonus") || !h.tap("bonus_btn"))
+            return false;
+        h.advance(1000);
+        if (!h.visible("Profile") || !h.tap("profilSave_btn") || !h.visible("Welcome"))
+            return false;
+        return sendEach({r});
+    }
 };
 
 const QString kConnectionText = QStringLiteral(
@@ -541,14 +568,9 @@ TEST(Sending, ReadingsSurviveAStoreThatCouldNotBeReadAtStart) {
     Rig rig;
     ASSERT_TRUE(rig.ready());
     auto& h = rig.h;
-    for (const Reading& r : {kLove, kPaidDaily}) {
-        rig.send(r);
-        ASSERT_TRUE(h.settle());
-        ASSERT_TRUE(h.tap("cardSendSuccessClose_btn"));
-    }
-    const QJsonArray held = rig.stored();
+    const QJsonArray held = rig.storedAfterTwo();
     ASSERT_EQ(held.size(), 2);
-    const QString path = h.storeDir() + "/com.zelmora.selvira.json";
+    const QString path = rig.storePath();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
@@ -558,19 +580,9 @@ TEST(Sending, ReadingsSurviveAStoreThatCouldNotBeReadAtStart) {
     testing_support::NoReadRight noRead(path);
     if (!noRead.inForce())
         GTEST_SKIP() << "the store file stays readable here even with mode 000";
-    h.start();
-    ASSERT_TRUE(h.waitStarted());
     // Nothing was read: the first-run road, every save of it refused.
-    ASSERT_TRUE(h.visible("DailyBonus"));
-    ASSERT_TRUE(h.tap("bonus_btn"));
-    h.advance(1000);
-    ASSERT_TRUE(h.visible("Profile"));
-    ASSERT_TRUE(h.tap("profilSave_btn"));
-    ASSERT_TRUE(h.visible("Welcome"));
-    rig.send(kVuro);
-    ASSERT_TRUE(h.settle());
+    ASSERT_TRUE(rig.startAsNewAndSend(kVuro));
     ASSERT_EQ(User::FAL.size(), 1);
-    ASSERT_TRUE(h.tap("cardSendSuccessClose_btn"));
 
     noRead.lift();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -593,6 +605,67 @@ TEST(Sending, ReadingsSurviveAStoreThatCouldNotBeReadAtStart) {
     ASSERT_TRUE(h.waitStarted());
     EXPECT_EQ(User::FAL.size(), 4);
     EXPECT_TRUE(h.visible("Welcome"));
+}
+
+// A run that never gets to read its store again keeps what it saved beside it: the next start
+// that reads the store joins it there, and the first-day bonus record of that run, written only
+// because nothing could be read, leaves the stored streak alone.
+TEST(Sending, ReadingOfARunThatNeverReadItsStoreSurvivesTheQuit) {
+    Rig rig;
+    ASSERT_TRUE(rig.ready());
+    auto& h = rig.h;
+    const QJsonArray held = rig.storedAfterTwo();
+    ASSERT_EQ(held.size(), 2);
+    h.stop();
+    const QString path = rig.storePath();
+    auto raw = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString streak = "3;" + h.server().now().toString("yyyy-MM-dd");
+    h.writeStore(QJsonObject{{"user_profile", "0;0;0;0"},
+                             {"user_sendProfile", "G111"},
+                             {"user_dailyBonus", streak},
+                             {"user_reklam", h.storedValue("user_reklam")},
+                             {"user_fal", held}});
+    const QByteArray before = raw();
+    auto storeFiles = [&] {
+        return QDir(h.storeDir()).entryList({"com.zelmora.selvira*"}, QDir::Files);
+    };
+
+    {
+        testing_support::NoReadRight noRead(path);
+        if (!noRead.inForce())
+            GTEST_SKIP() << "the store file stays readable here even with mode 000";
+        ASSERT_TRUE(rig.startAsNewAndSend(kVuro)) << "nothing was read: the first-run road";
+        ASSERT_EQ(h.server().requestsFor("falgonder").size(), 3);
+        ASSERT_EQ(rig.device().balance, 300 - kLove.cost - kPaidDaily.cost - kVuro.cost)
+            << "the server has charged for it";
+        h.stop();
+    }
+    EXPECT_EQ(raw(), before) << "no save went over the file it could not read";
+
+    h.start();
+    ASSERT_TRUE(h.waitStarted());
+    ASSERT_TRUE(h.visible("Welcome")) << h.visibleLayers().join(",").toStdString();
+    ASSERT_EQ(User::FAL.size(), 3);
+    EXPECT_EQ(User::FAL[0], held[0]);
+    EXPECT_EQ(User::FAL[1], held[1]);
+    EXPECT_EQ(User::FAL[2].toObject()["acilim"].toString(), "Vuro");
+    const auto rows = h.app()->screenWelcome->falList()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(rows[k]->clipId(), 2 - k) << "newest first";
+        EXPECT_EQ(rows[k]->title(),
+                  FalListClip::titleFor(User::FAL[2 - k].toObject()["acilim"].toString()));
+    }
+    EXPECT_EQ(rig.stored(), User::FAL) << "written at once";
+    EXPECT_EQ(h.storedValue("user_dailyBonus").toString(), streak);
+    EXPECT_EQ(storeFiles(), QStringList{"com.zelmora.selvira.json"}) << "no side file is left";
+
+    h.restart();
+    ASSERT_TRUE(h.waitStarted());
+    EXPECT_EQ(User::FAL.size(), 3) << "joined once";
 }
 
 TEST(Sending, DateTimeAnswerWithSurroundingBlanksRegistersTheReading) {

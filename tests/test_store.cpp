@@ -1,4 +1,5 @@
 #include "settings/GeneralSettings.h"
+#include "support/Harness.h"
 #include "utils/AppSharedObject.h"
 
 #include <QDir>
@@ -38,6 +39,30 @@ struct StoreFile : ::testing::Test {
     QByteArray readRaw() {
         QFile f(path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Runs the step with files limited to this size (a limit that binds root too).
+    static void withFileSizeLimit(qint64 bytes, const std::function<void()>& step) {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit tight = old;
+        tight.rlim_cur = rlim_t(bytes);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        step();
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    QString sidePath() const { return path() + ".pending"; }
+    QJsonObject readSide() {
+        QFile f(sidePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return AppSharedObject::parse(f.readAll()).value_or(QJsonObject{{"unparsable", true}});
+    }
+    QJsonObject stored() { return AppSharedObject::parse(readRaw()).value_or(QJsonObject()); }
+    QJsonObject record(const QString& id) {
+        QJsonObject r = record();
+        r.insert("id", id);
+        return r;
     }
     QJsonObject record() {
         return QJsonObject{{"startTime", qint64(1767268800000)},
@@ -108,15 +133,11 @@ TEST_F(StoreFile, FailedWriteLeavesTheOldFileWhole) {
         const QByteArray before = readRaw();
         ASSERT_FALSE(before.isEmpty());
         const QString value(size, QLatin1Char('x'));
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = old;
-        tight.rlim_cur = rlim_t(before.size() + 64);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        AppSharedObject::save(AppSharedObject::user_profile, value);
-        const bool ok = AppSharedObject::lastWriteOk();
-        setrlimit(RLIMIT_FSIZE, &old);
+        bool ok = true;
+        withFileSizeLimit(before.size() + 64, [&] {
+            AppSharedObject::save(AppSharedObject::user_profile, value);
+            ok = AppSharedObject::lastWriteOk();
+        });
         EXPECT_FALSE(ok);
         EXPECT_EQ(readRaw(), before);
         // The run goes on with the value in memory.
@@ -130,6 +151,10 @@ TEST_F(StoreFile, FailedWriteLeavesTheOldFileWhole) {
 // every reading: no save goes over it while it stays so. Each save tries it again; once it
 // reads, the keys saved meanwhile are laid over it, and the run's readings join the ones it held.
 TEST_F(StoreFile, FileThatCannotBeReadIsNeverWrittenOverAndJoinedOnceItReads) {
+    // A save while descriptors are left: the sanitizers check a type they meet for the first time
+    // through a pipe of their own, which the steps without descriptors could not open.
+    AppSharedObject::save(AppSharedObject::user_otherBanner, "0");
+    AppSharedObject::reset();
     QJsonObject held = record();
     QJsonObject sent = record();
     sent.insert("id", "1767270000000");
@@ -171,7 +196,8 @@ TEST_F(StoreFile, FileThatCannotBeReadIsNeverWrittenOverAndJoinedOnceItReads) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(readRaw(), before);
         EXPECT_EQ(AppSharedObject::load(key), value) << "the run goes on with it in memory";
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1)
+            << "nor is there a descriptor for a side file: the run goes on as before";
     }
 
     // The file reads at the next save: the keys saved meanwhile over what it holds.
@@ -190,6 +216,120 @@ TEST_F(StoreFile, FileThatCannotBeReadIsNeverWrittenOverAndJoinedOnceItReads) {
     EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal),
               (QJsonArray{held, sent, later}));
     EXPECT_EQ(AppSharedObject::loadText(AppSharedObject::user_profile), QString("1;1;1;1"));
+}
+
+// What is saved while the store cannot be read also goes to a side file, so that it outlives a
+// run that ends first. Whether the file reads again later in that run or only at a later start,
+// the side file joins it as the saves in memory do, and it goes once the joined store is written.
+// A first-run default never replaces what the file holds.
+TEST_F(StoreFile, SavesWhileTheFileCannotBeReadGoBesideItAndJoinItOnceItReads) {
+    for (const bool laterStart : {false, true}) {
+        SCOPED_TRACE(laterStart ? "at the next start" : "in the same run");
+        AppSharedObject::reset();
+        QFile::remove(sidePath());
+        const QJsonObject held = record("1767260000000");
+        const QJsonObject sent = record("1767270000000");
+        writeRaw(QJsonDocument(QJsonObject{{"user_profile", "2;1;0;0"},
+                                           {"user_dailyBonus", "3;2027-01-01"},
+                                           {"user_fal", QJsonArray{held}}})
+                     .toJson());
+        const QByteArray before = readRaw();
+        {
+            testing_support::NoReadRight noRead(path());
+            if (!noRead.inForce())
+                GTEST_SKIP() << "the store file stays readable here even with mode 000";
+            EXPECT_FALSE(AppSharedObject::load(AppSharedObject::user_fal));
+            AppSharedObject::saveDefault(AppSharedObject::user_dailyBonus, "0;2027-01-05");
+            AppSharedObject::save(AppSharedObject::user_fal, QJsonArray{sent});
+            AppSharedObject::save(AppSharedObject::user_profile, "1;1;1;1");
+            EXPECT_FALSE(AppSharedObject::lastWriteOk());
+            EXPECT_EQ(readSide(),
+                      (QJsonObject{{"user_fal", QJsonArray{sent}}, {"user_profile", "1;1;1;1"}}))
+                << "the run's own readings and the keys it changed, no first-run default";
+        }
+        EXPECT_EQ(readRaw(), before);
+
+        if (laterStart) {
+            AppSharedObject::reset();
+            EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal),
+                      (QJsonArray{held, sent}));
+        } else {
+            AppSharedObject::save(AppSharedObject::user_otherBanner, "0");
+        }
+        EXPECT_TRUE(AppSharedObject::lastWriteOk());
+        const QJsonObject joined = stored();
+        EXPECT_EQ(joined["user_fal"], (QJsonArray{held, sent}));
+        EXPECT_EQ(joined["user_profile"], "1;1;1;1");
+        EXPECT_EQ(joined["user_dailyBonus"], "3;2027-01-01") << "the streak survives";
+        EXPECT_FALSE(QFile::exists(sidePath()));
+    }
+}
+
+// A crash after the joined store was written but before the side file went: the next start joins
+// it again, and a reading the store already holds, even marked since, is not added twice.
+TEST_F(StoreFile, SideFileLeftByACrashAfterTheJoinDoublesNoReading) {
+    const QJsonObject held = record("1767260000000");
+    QJsonObject sent = record("1767270000000");
+    const QJsonObject side{{"user_fal", QJsonArray{sent}}, {"user_profile", "1;1;1;1"}};
+    sent.insert("yorum", "1");
+    sent.insert("okundu", "1");
+    writeRaw(QJsonDocument(
+                 QJsonObject{{"user_profile", "1;1;1;1"}, {"user_fal", QJsonArray{held, sent}}})
+                 .toJson());
+    QFile f(sidePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(side).toJson());
+    f.close();
+
+    EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal), (QJsonArray{held, sent}));
+    EXPECT_EQ(stored()["user_fal"], (QJsonArray{held, sent}));
+    EXPECT_FALSE(QFile::exists(sidePath()));
+}
+
+// A joined store that cannot be written: the side file stays until a write of the join commits.
+TEST_F(StoreFile, SideFileStaysWhileTheJoinedStoreCannotBeWritten) {
+    const QJsonObject held = record("1767260000000");
+    const QJsonObject sent = record("1767270000000");
+    writeRaw(
+        QJsonDocument(QJsonObject{{"user_fal", QJsonArray{held}}}).toJson(QJsonDocument::Compact));
+    const QByteArray before = readRaw();
+    QFile f(sidePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(QJsonObject{{"user_fal", QJsonArray{sent}}}).toJson());
+    f.close();
+
+    withFileSizeLimit(before.size() + 64, [&] {
+        EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal), (QJsonArray{held, sent}));
+        EXPECT_FALSE(AppSharedObject::lastWriteOk());
+    });
+    EXPECT_EQ(readRaw(), before);
+    EXPECT_TRUE(QFile::exists(sidePath()));
+
+    AppSharedObject::save(AppSharedObject::user_otherBanner, "0");
+    EXPECT_EQ(stored()["user_fal"], (QJsonArray{held, sent}));
+    EXPECT_FALSE(QFile::exists(sidePath()));
+}
+
+// Runs that cannot read the store one after another: each goes on from what the earlier ones
+// saved beside it, so none of them loses the readings of another.
+TEST_F(StoreFile, RunsThatCannotReadTheFileInTurnKeepEachOthersReadings) {
+    const QJsonObject held = record("1767260000000");
+    const QJsonObject first = record("1767270000000");
+    const QJsonObject second = record("1767280000000");
+    writeRaw(QJsonDocument(QJsonObject{{"user_fal", QJsonArray{held}}}).toJson());
+    {
+        testing_support::NoReadRight noRead(path());
+        if (!noRead.inForce())
+            GTEST_SKIP() << "the store file stays readable here even with mode 000";
+        AppSharedObject::save(AppSharedObject::user_fal, QJsonArray{first});
+        AppSharedObject::reset();
+        EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal), QJsonArray{first});
+        AppSharedObject::save(AppSharedObject::user_fal, QJsonArray{first, second});
+        AppSharedObject::reset();
+    }
+    EXPECT_EQ(AppSharedObject::loadList(AppSharedObject::user_fal),
+              (QJsonArray{held, first, second}));
+    EXPECT_FALSE(QFile::exists(sidePath()));
 }
 
 TEST_F(StoreFile, SeveralKeysInOneWrite) {

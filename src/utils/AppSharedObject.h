@@ -10,8 +10,9 @@
 // The one persistent key-value store of the app, kept as a JSON file named after the store in
 // the app's data folder. Every save writes the whole file through an atomic replace, so a crash
 // or a full disk mid-write leaves the previous file whole. A file that is there but could not be
-// read is never written over: the run keeps its values in memory, and each save tries the file
-// again; once it reads, the keys saved meanwhile are laid over what it holds.
+// read is never written over: the run keeps its values in memory and in a side file beside the
+// store, and each save tries the file again; once it reads, in this run or a later one, the keys
+// saved meanwhile are laid over what it holds.
 class AppSharedObject {
 public:
     static constexpr const char* NAME = "com.zelmora.selvira";
@@ -29,6 +30,9 @@ public:
     static void save(const QString& key, const QJsonValue& value);
     // Puts several keys in one write, so no crash can leave some of them without the others.
     static void save(const QJsonObject& values);
+    // Saves a value chosen only because the store held none for the key (a first-run default).
+    // A file that could not be read and reads later keeps its own value for the key.
+    static void saveDefault(const QString& key, const QJsonValue& value);
     // The stored value, or nothing when the key was never written.
     static std::optional<QJsonValue> load(const QString& key);
 
@@ -43,6 +47,12 @@ public:
     static void reset();
     // Reads a store file's contents; nullopt when it is not a JSON object.
     static std::optional<QJsonObject> parse(const QByteArray& data);
+    // The file's readings, then those of the own list that it does not hold yet. A reading is
+    // known by the fields it was sent with; its interpreted and opened marks may differ.
+    static QJsonArray joinReadings(const QJsonArray& held, const QJsonArray& own);
+    // A store file's values with the saved keys laid over them; under "user_fal" the file's
+    // readings stay first (joinReadings).
+    static QJsonObject joinSaved(const QJsonObject& file, const QJsonObject& saved);
     // Whether the last write reached the disk.
     static bool lastWriteOk();
 };
