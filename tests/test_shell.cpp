@@ -707,6 +707,7 @@ TEST_F(Shell, BalanceOnlyFromNumbers) {
     raiseNavigation(h.app(), "CreditStart");
     raiseNavigation(h.app(), "RateStart");
     EXPECT_EQ(User::CREDIT, "70");
+    ASSERT_TRUE(h.settle()); // the grant's report answered
 
     // A number does replace it, blanks around it or not.
     h.server().answerWith("updateuser", " 85 ," + later);
