@@ -47,8 +47,8 @@ public:
     // Taken as a balance request leaves.
     static quint64 balanceTicket();
     // Asks the server for the balance; set by the controller. A balance answer refused as too
-    // old is made up for by a new request once no grant waits for its report, or by the next
-    // regular one when the last report failed.
+    // old is made up for by a new request as soon as no grant waits for its report; a failed
+    // report asks for nothing itself, so its grant stays until a regular request.
     inline static std::function<void()> askBalance;
 
     // Takes a balance from a server answer; false (and CREDIT kept) unless it is a decimal
