@@ -44,6 +44,7 @@ StartProject::StartProject() {
 StartProject::~StartProject() {
     if (Alert::dialog == screenAlertDialog)
         Alert::dialog = nullptr;
+    User::askBalance = nullptr;
 }
 
 void StartProject::onAddedToStage() {
@@ -61,6 +62,7 @@ void StartProject::onAddedToStage() {
     GeneralSettings::BOTTOM_HEIGHT = 0;
     updateTimer = new platform::Timer(120000, 0, this);
     connect(updateTimer, &platform::Timer::timer, this, &StartProject::updateTimerHandler);
+    User::askBalance = [this] { updateTimeService(); };
     AnalyticsHelper::trackStart();
 
     auto& life = platform::Lifecycle::instance();

@@ -60,9 +60,10 @@ void StartProject::updateTimeService() {
     if (updateServiceControl)
         return;
     updateServiceControl = true;
+    const quint64 ticket = User::balanceTicket();
     PhpData::post(
         GeneralSettings::DOMAIN, {{"do", "updateuser"}, {"deviceid", User::DEVICE_ID}}, this,
-        [this](const QString& answer) {
+        [this, ticket](const QString& answer) {
             if (answer == QLatin1String("r=x")) {
                 // Stays set: no more balance requests in this run.
                 bakimStart();
@@ -70,7 +71,7 @@ void StartProject::updateTimeService() {
             }
             updateServiceControl = false;
             const QString old = User::CREDIT;
-            User::readBalanceAnswer(answer);
+            User::readBalanceAnswer(answer, ticket);
             // Only home itself is redrawn: behind the splash, drawing it would reveal home
             // before registration or past a start that stopped there.
             if (User::CREDIT != old && screenWelcome->isVisible() && !screenWelcome->splashShown())

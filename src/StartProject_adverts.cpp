@@ -10,7 +10,6 @@
 #include "settings/App.h"
 #include "settings/GeneralSettings.h"
 #include "user/User.h"
-#include "utils/FormatUtil.h"
 
 #include <utility>
 
@@ -85,14 +84,17 @@ void StartProject::rewardedLoad() {
 }
 
 void StartProject::rewardedCreditAdd() {
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + 1);
-    PhpData::post(GeneralSettings::DOMAIN,
-                  {{"do", "rewardedreklam"}, {"deviceid", User::DEVICE_ID}, {"credit", "1"}}, this,
-                  [](const QString&) {
-                      Alert::show(QStringLiteral("Tebrikler"),
-                                  QStringLiteral("Reklam izleyerek 1 kredi kazandın."),
-                                  QStringLiteral("Kapat"));
-                  });
+    User::grantCredit(1);
+    PhpData::post(
+        GeneralSettings::DOMAIN,
+        {{"do", "rewardedreklam"}, {"deviceid", User::DEVICE_ID}, {"credit", "1"}}, this,
+        [](const QString& answer) {
+            Alert::show(QStringLiteral("Tebrikler"),
+                        QStringLiteral("Reklam izleyerek 1 kredi kazandın."),
+                        QStringLiteral("Kapat"));
+            User::creditReported(answer != QLatin1String("r=x"));
+        },
+        [] { User::creditReported(false); });
 }
 
 void StartProject::showRewarded() {

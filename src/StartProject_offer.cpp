@@ -57,13 +57,17 @@ void StartProject::interstitial_leftApplicationHandler() {
 void StartProject::teklifClick() {
     using A = Advertisement_db;
     A::MY_BANNER_DATE = QString::number(User::timeMs());
-    PhpData::post(GeneralSettings::DOMAIN,
-                  {{"do", "bannerPriceUpdate"},
-                   {"deviceid", User::DEVICE_ID},
-                   {"price", FormatUtil::numberText(A::BANNER_PRICE)},
-                   {"time", A::MY_BANNER_DATE}},
-                  nullptr, {});
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + A::BANNER_PRICE);
+    PhpData::post(
+        GeneralSettings::DOMAIN,
+        {{"do", "bannerPriceUpdate"},
+         {"deviceid", User::DEVICE_ID},
+         {"price", FormatUtil::numberText(A::BANNER_PRICE)},
+         {"time", A::MY_BANNER_DATE}},
+        nullptr,
+        // Nothing waits for the answer; it only tells when the server holds the grant.
+        [](const QString& answer) { User::creditReported(answer != QLatin1String("r=x")); },
+        [] { User::creditReported(false); });
+    User::grantCredit(A::BANNER_PRICE);
     appExit();
     screenWelcome->initialize();
     Alert::show(QStringLiteral("Tebrikler"),

@@ -18,14 +18,18 @@ void StartProject::dailyBonusCreditAdd() {
     const QString amount = QString::number(DailyBonus::amountFor(User::DAILY_BONUS_COUNT));
     AnalyticsHelper::trackEvent(QStringLiteral("Bedava Kredi"),
                                 QStringLiteral("Daily Bonus ") + amount);
-    PhpData::post(GeneralSettings::DOMAIN,
-                  {{"do", "updatecredit"}, {"deviceid", User::DEVICE_ID}, {"credit", amount}}, this,
-                  [this](const QString& answer) {
-                      if (answer == QLatin1String("r=x"))
-                          bakimStart();
-                      else
-                          User::setServerDateTime(answer);
-                  });
+    PhpData::post(
+        GeneralSettings::DOMAIN,
+        {{"do", "updatecredit"}, {"deviceid", User::DEVICE_ID}, {"credit", amount}}, this,
+        [this](const QString& answer) {
+            const bool maintenance = answer == QLatin1String("r=x");
+            if (maintenance)
+                bakimStart();
+            else
+                User::setServerDateTime(answer);
+            User::creditReported(!maintenance);
+        },
+        [] { User::creditReported(false); });
 }
 
 void StartProject::bannerCreditAdd() {
@@ -36,21 +40,25 @@ void StartProject::bannerCreditAdd() {
     if (!allowed)
         return;
     AnalyticsHelper::trackEvent(QStringLiteral("Bedava Kredi"), QStringLiteral("Reklam"));
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + 1);
+    User::grantCredit(1);
     User::CREDIT_BANNER_FREE = User::TODAY + QLatin1Char(' ') + User::CLOCK;
     screenKampanya->initialize();
     AppSharedObject::save(AppSharedObject::user_otherBanner, QStringLiteral("0"));
-    PhpData::post(GeneralSettings::DOMAIN,
-                  {{"do", "updatereklam"}, {"deviceid", User::DEVICE_ID}, {"credit", "1"}}, this,
-                  [this](const QString& answer) {
-                      if (answer == QLatin1String("r=x")) {
-                          bakimStart();
-                          return;
-                      }
-                      User::setServerDateTime(answer);
-                      User::CREDIT_BANNER_FREE = User::TODAY + QLatin1Char(' ') + User::CLOCK;
-                      bannerClickCountSave();
-                  });
+    PhpData::post(
+        GeneralSettings::DOMAIN,
+        {{"do", "updatereklam"}, {"deviceid", User::DEVICE_ID}, {"credit", "1"}}, this,
+        [this](const QString& answer) {
+            if (answer == QLatin1String("r=x")) {
+                User::creditReported(false);
+                bakimStart();
+                return;
+            }
+            User::setServerDateTime(answer);
+            User::CREDIT_BANNER_FREE = User::TODAY + QLatin1Char(' ') + User::CLOCK;
+            bannerClickCountSave();
+            User::creditReported(true);
+        },
+        [] { User::creditReported(false); });
 }
 
 void StartProject::bannerClickCountSave() {
@@ -64,22 +72,27 @@ void StartProject::rateCreditAdd() {
     if (User::CREDIT_RATE_FREE == version)
         return;
     AnalyticsHelper::trackEvent(QStringLiteral("Bedava Kredi"), QStringLiteral("Puan Ver"));
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + 30);
+    User::grantCredit(30);
     User::CREDIT_RATE_FREE = version;
-    PhpData::post(GeneralSettings::DOMAIN,
-                  {{"do", "updatepuanlama"},
-                   {"deviceid", User::DEVICE_ID},
-                   {"credit", "30"},
-                   {"puan", version}},
-                  this, [this](const QString& answer) {
-                      if (answer == QLatin1String("r=x")) {
-                          bakimStart();
-                          return;
-                      }
-                      appExit();
-                      screenWelcome->initialize();
-                      User::setServerDateTime(answer);
-                  });
+    PhpData::post(
+        GeneralSettings::DOMAIN,
+        {{"do", "updatepuanlama"},
+         {"deviceid", User::DEVICE_ID},
+         {"credit", "30"},
+         {"puan", version}},
+        this,
+        [this](const QString& answer) {
+            if (answer == QLatin1String("r=x")) {
+                User::creditReported(false);
+                bakimStart();
+                return;
+            }
+            appExit();
+            screenWelcome->initialize();
+            User::setServerDateTime(answer);
+            User::creditReported(true);
+        },
+        [] { User::creditReported(false); });
 }
 
 QString StartProject::supportMailLink() {

@@ -49,6 +49,7 @@ struct StandinServer::Held {
     QString key;
     QPointer<QTcpSocket> socket;
     std::unique_ptr<QHttpServerResponder> responder;
+    std::optional<Answer> made; // made on arrival (HoldAnswer)
 };
 
 namespace {
@@ -293,7 +294,10 @@ int StandinServer::releaseHeld(const QString& key) {
             finish(held->record.seq, Outcome::Abandoned, 0, QString());
             continue;
         }
-        respond(held->record, *held->responder);
+        if (held->made)
+            respond(held->record, *held->responder, *held->made);
+        else
+            respond(held->record, *held->responder);
         if (held->record.closeAsked)
             held->socket->disconnectFromHost();
     }
@@ -433,8 +437,11 @@ bool StandinServer::handle(const QHttpServerRequest& request, QTcpSocket* socket
             finish(record.seq, Outcome::Dropped, 0, QString());
             return true;
         }
-        case FaultKind::Hold: {
+        case FaultKind::Hold:
+        case FaultKind::HoldAnswer: {
             auto held = std::make_unique<Held>();
+            if (fault->kind == FaultKind::HoldAnswer)
+                held->made = answerOf(record);
             held->record = record;
             held->key = key;
             held->socket = socket;
@@ -476,7 +483,11 @@ StandinServer::Answer StandinServer::answerOf(const RecordedRequest& record) {
 }
 
 void StandinServer::respond(const RecordedRequest& record, QHttpServerResponder& responder) {
-    const Answer answer = answerOf(record);
+    respond(record, responder, answerOf(record));
+}
+
+void StandinServer::respond(const RecordedRequest& record, QHttpServerResponder& responder,
+                            const Answer& answer) {
     writeAnswer(responder, record, answer.body, answer.type,
                 QHttpServerResponder::StatusCode(answer.status));
     const bool picture = answer.type.startsWith("image/");

@@ -66,6 +66,8 @@ enum class FaultKind {
     DropAfterRead, // the service acts on the request, then the connection is cut unanswered
     DropMidAnswer, // the service acts, the head and half the answer go out, then the cut
     Hold,          // no answer until releaseHeld(); then the real answer
+    HoldAnswer,    // the service acts and answers as the request comes, but the answer is on
+                   // its way until releaseHeld(), as on a slow line back
     Redirect,      // the given status with the text as its Location, no effect on the state
     IdleClose,     // every idle connection closes as the request comes, as on a server's idle
                    // time-out; the request itself is cut when it came on one of them
@@ -151,6 +153,9 @@ public:
     void hold(const QString& key, Repeat repeat = Repeat::Once) {
         addFault(key, FaultKind::Hold, repeat);
     }
+    void holdAnswer(const QString& key, Repeat repeat = Repeat::Once) {
+        addFault(key, FaultKind::HoldAnswer, repeat);
+    }
     // Answers with a redirect (301, 302, 303, 307 or 308) to the location, written as given.
     void redirect(const QString& key, const QString& location, int status = 307,
                   Repeat repeat = Repeat::Once);
@@ -162,7 +167,8 @@ public:
 
     int heldCount(const QString& key = QString()) const;
     // Answers the held requests of a key (all when empty) in arrival order, from the state
-    // as it is now. Returns how many were released.
+    // as it is now, or with the answer made on arrival for holdAnswer(). Returns how many were
+    // released.
     int releaseHeld(const QString& key = QString());
 
     // Scripted answers of the comment service, used before its pool, one per request.
@@ -206,6 +212,8 @@ private:
     // The answer the request gets from the state as it is now; a service acts on it.
     Answer answerOf(const RecordedRequest& record);
     void respond(const RecordedRequest& record, QHttpServerResponder& responder);
+    void respond(const RecordedRequest& record, QHttpServerResponder& responder,
+                 const Answer& answer);
     std::optional<Fault> takeFault(const QString& key);
     QString serviceAnswer(const RecordedRequest& record);
     void finish(int seq, Outcome outcome, int status, const QString& answer);

@@ -3,12 +3,15 @@
 #include "platform/Device.h"
 #include "screens/Banner.h"
 #include "screens/BannerLoader.h"
+#include "screens/CardSendSuccess.h"
 #include "screens/Reklam.h"
 #include "screens/Welcome.h"
+#include "screens/list/KampanyaListClip.h"
 #include "screens/native/Alert.h"
 #include "screens/native/AlertDialog.h"
 #include "settings/GeneralSettings.h"
 #include "support/AppHarness.h"
+#include "tarot/Card.h"
 #include "tarot/Falci.h"
 #include "user/User.h"
 #include "utils/FormatUtil.h"
@@ -707,12 +710,279 @@ TEST_F(Shell, BalanceOnlyFromNumbers) {
     raiseNavigation(h.app(), "CreditStart");
     raiseNavigation(h.app(), "RateStart");
     EXPECT_EQ(User::CREDIT, "70");
+    ASSERT_TRUE(h.settle()); // the grant's report answered
 
     // A number does replace it, blanks around it or not.
     h.server().answerWith("updateuser", " 85 ," + later);
     h.app()->updateTimeService();
     ASSERT_TRUE(h.settle());
     EXPECT_EQ(User::CREDIT, "85");
+}
+
+// A balance answer the server wrote before it knew of a local grant or charge, arriving after
+// it: the change stays, and the balance asked for next is the server's.
+struct LateBalance : Shell {
+    QString bandOf(const QString& layer) {
+        for (auto* child : h.app()->children()) {
+            auto* screen = qobject_cast<platform::Sprite*>(child);
+            if (screen && child->name() == layer) {
+                auto* label = screen->find<platform::TextField>("credit_txt");
+                return label ? label->text() : QString();
+            }
+        }
+        return QString();
+    }
+    testing_support::FakeAdvert* lastAdvert(const QList<testing_support::FakeAdvert*>& made) {
+        return made.isEmpty() ? nullptr : made.last();
+    }
+    // Frames pass, with answers in between, until the condition holds.
+    bool framesUntil(const std::function<bool()>& done) {
+        return testing_support::waitUntil([&] {
+            h.clock().advance(platform::Stage::FRAME_MS);
+            return done();
+        });
+    }
+    bool shown(const char* name) { return testing_support::findVisible(h.stage(), name); }
+    // What the reading-kind menu and the card grid write for a paid daily reading of 10.
+    static void choosePaidDaily() {
+        Card::card_Back_Background = 1;
+        Card::selectionAcilim = "Günlük";
+        Card::selectionCredit = 10;
+        Card::selectionCard = {40};
+        Card::selectionCardNumber = 1;
+    }
+};
+
+TEST_F(LateBalance, AnswerWrittenBeforeALocalChangeKeepsIt) {
+    const auto plainDesktop = qScopeGuard([] { platform::Device::setManufacturer(QString()); });
+    struct Case {
+        const char* what;
+        double change;
+        QString report; // the request by which the server learns of it, or makes it
+        QJsonObject store;
+        std::function<void()> before; // before start-up
+        std::function<void()> ready;  // up to the moment of the change
+        std::function<void()> act;    // the grant or charge
+        QString band;                 // the layer whose head band shows the balance after it
+    };
+    const QList<Case> cases = {
+        {"day's gift",
+         5,
+         "updatecredit",
+         {{"user_dailyBonus", "1;" + day(-1)}},
+         {},
+         [&] { ASSERT_TRUE(h.visible("DailyBonus")); },
+         [&] {
+             ASSERT_TRUE(h.tap("bonus_btn"));
+             h.advance(1000);
+         },
+         "Welcome"},
+        {"countdown credit",
+         1,
+         "updatereklam",
+         {},
+         {},
+         [&] {
+             raiseNavigation(h.app(), "CreditStart");
+             raiseNavigation(h.app(), "BannerStart");
+             auto* ad = lastAdvert(h.ads().interstitialsMade);
+             ASSERT_NE(ad, nullptr);
+             ad->finishLoading();
+             ad->close();
+             ASSERT_TRUE(h.settle());
+             h.advance(11000);
+             ASSERT_TRUE(shown("banner_btn"));
+         },
+         [&] { ASSERT_TRUE(h.tap("banner_btn")); },
+         "Kampanya"},
+        {"rating credit",
+         30,
+         "updatepuanlama",
+         {},
+         {},
+         [&] { raiseNavigation(h.app(), "CreditStart"); },
+         [&] { raiseNavigation(h.app(), "RateStart"); },
+         "Welcome"},
+        {"rewarded video",
+         1,
+         "rewardedreklam",
+         {},
+         [] { platform::Device::setManufacturer("Android Linux"); },
+         [&] {
+             raiseNavigation(h.app(), "CreditStart");
+             auto* ad = lastAdvert(h.ads().rewardedMade);
+             ASSERT_NE(ad, nullptr);
+             ad->finishLoading();
+             raiseNavigation(h.app(), "RewardedStart");
+             ASSERT_EQ(ad->shows, 1);
+         },
+         [&] { h.ads().rewardedMade.last()->rewardWith(1); },
+         "Kampanya"},
+        {"offer",
+         40,
+         "bannerPriceUpdate",
+         {{"user_dailyBanner", "11"}},
+         [&] {
+             h.server().state().settings.offer = {3, 40, 3600, "Bir reklam izle, 40 kredi kazan."};
+             QStringList ids;
+             for (int i = 0; i < 11; ++i)
+                 ids << QString::number(i);
+             device().commentsGiven = ids;
+             device().offerDate =
+                 QString::number(h.server().now().toMSecsSinceEpoch() - 4000 * 1000);
+         },
+         [&] {
+             raiseNavigation(h.app(), "CreditStart");
+             ASSERT_EQ(dialogTitle(), "Bir Teklifimiz Var");
+             ASSERT_TRUE(h.tap("yes_btn"));
+             auto* ad = lastAdvert(h.ads().interstitialsMade);
+             ASSERT_NE(ad, nullptr);
+             ad->finishLoading();
+         },
+         [&] { h.ads().interstitialsMade.last()->leave(); },
+         "Welcome"},
+        {"campaign",
+         10,
+         "usecampaign",
+         {},
+         {},
+         [&] {
+             raiseNavigation(h.app(), "CreditStart");
+             ASSERT_TRUE(h.settle());
+             ASSERT_TRUE(h.tap(KampanyaListClip::hitName(0)));
+             ASSERT_TRUE(framesUntil([&] { return shown("indir_mc"); }));
+         },
+         [&] { ASSERT_TRUE(h.tap("indir_mc")); },
+         "Welcome"},
+        {"reading",
+         -10,
+         "falgonder",
+         {},
+         {},
+         [&] { choosePaidDaily(); },
+         [&] { raiseNavigation(h.app(), "CardSelectSuccess"); },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Device::setManufacturer(QString());
+        h.server().resetState();
+        h.server().setNow(h.clock().deviceNow());
+        device().balance = 300;
+        if (c.before)
+            c.before();
+        ASSERT_NO_FATAL_FAILURE(startWith(returningUser(c.store)));
+        ASSERT_NO_FATAL_FAILURE(c.ready());
+        ASSERT_TRUE(h.settle());
+
+        // The tick's balance request: the server answers it at once, the answer comes late.
+        h.server().holdAnswer("updateuser");
+        const int asked = count("updateuser");
+        h.advance(120000);
+        ASSERT_TRUE(h.waitForRequests("updateuser", asked + 1));
+        ASSERT_NO_FATAL_FAILURE(c.act());
+        const QString changed = FormatUtil::numberText(300 + c.change);
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            const auto reports = h.server().requestsFor(c.report);
+            return User::CREDIT == changed && !reports.isEmpty() &&
+                   reports.last().outcome == standin::Outcome::Answered;
+        })) << User::CREDIT.toStdString();
+        ASSERT_EQ(h.server().releaseHeld("updateuser"), 1);
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(h.server().requestsFor("updateuser")[asked].answer.section(',', 0, 0), "300");
+        EXPECT_EQ(User::CREDIT, changed);
+        if (!c.band.isEmpty()) {
+            EXPECT_EQ(bandOf(c.band), changed + " $");
+        }
+        // The answer that was not taken is made up for at once.
+        const auto asks = h.server().requestsFor("updateuser");
+        ASSERT_EQ(asks.size(), asked + 2);
+        EXPECT_EQ(asks.last().answer.section(',', 0, 0), changed);
+
+        // Later answers are taken as always.
+        device().balance = 1234;
+        h.advance(120000);
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(User::CREDIT, "1234");
+        h.server().clearAllFaults();
+        h.server().clearRequests();
+    }
+}
+
+// Until the gift's report is answered the server may not hold it, so a balance asked for in
+// between is not taken either. A failed report leaves the gift to the next regular request.
+TEST_F(LateBalance, AnswerWrittenBeforeTheGiftsReportKeepsIt) {
+    struct Case {
+        bool reportFails;
+        QString thenAsked; // the balance the next request brings; empty: none asked at once
+    };
+    for (const Case& c : {Case{false, "305"}, Case{true, ""}}) {
+        SCOPED_TRACE(c.reportFails);
+        device().balance = 300;
+        startWith(returningUser({{"user_dailyBonus", "1;" + day(-1)}}));
+        ASSERT_TRUE(h.tap("bonus_btn"));
+        ASSERT_EQ(User::CREDIT, "305");
+
+        // Back to the app before the report has gone.
+        h.server().holdAnswer("updateuser");
+        const int asked = count("updateuser");
+        emit platform::Lifecycle::instance().deactivated();
+        emit platform::Lifecycle::instance().activated();
+        ASSERT_TRUE(h.waitForRequests("updateuser", asked + 1));
+        ASSERT_EQ(h.server().releaseHeld("updateuser"), 1);
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(h.server().requestsFor("updateuser").last().answer.section(',', 0, 0), "300");
+        EXPECT_EQ(User::CREDIT, "305");
+
+        if (c.reportFails)
+            h.server().failWith500("updatecredit");
+        h.advance(1000);
+        ASSERT_TRUE(h.settle());
+        ASSERT_EQ(count("updatecredit"), 1);
+        EXPECT_EQ(User::CREDIT, "305");
+        EXPECT_EQ(homeBalance(), "305 $");
+        const auto asks = h.server().requestsFor("updateuser");
+        ASSERT_EQ(asks.size(), asked + (c.thenAsked.isEmpty() ? 1 : 2));
+        if (!c.thenAsked.isEmpty()) {
+            EXPECT_EQ(asks.last().answer.section(',', 0, 0), c.thenAsked);
+        }
+
+        h.advance(120000);
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(User::CREDIT, c.reportFails ? "300" : "305") << "the server's balance";
+        h.server().clearAllFaults();
+        h.server().clearRequests();
+    }
+}
+
+// The balance a reading asks for before it is sent is no news when it left while a grant's
+// report was on its way: the cost is tested against the balance with the grant.
+TEST_F(LateBalance, ReadingCostTestedAgainstTheGrantItsBalanceCouldNotHaveSeen) {
+    platform::Device::setManufacturer("Android Linux");
+    const auto plainDesktop = qScopeGuard([] { platform::Device::setManufacturer(QString()); });
+    device().balance = 9;
+    startWith(returningUser());
+    auto* ad = lastAdvert(h.ads().rewardedMade);
+    ASSERT_NE(ad, nullptr);
+    ad->finishLoading();
+    raiseNavigation(h.app(), "RewardedStart");
+    h.server().hold("rewardedreklam");
+    ad->rewardWith(1);
+    ASSERT_EQ(User::CREDIT, "10");
+
+    h.server().hold("falgonder");
+    choosePaidDaily();
+    raiseNavigation(h.app(), "CardSelectSuccess");
+    ASSERT_TRUE(h.waitForRequests("falgonder"));
+    EXPECT_EQ(h.server().requestsFor("getcredit").last().answer, "9");
+    EXPECT_NE(dialogTitle(), "Kredin Yetersiz");
+
+    EXPECT_EQ(h.server().releaseHeld("rewardedreklam"), 1);
+    EXPECT_EQ(h.server().releaseHeld("falgonder"), 1);
+    ASSERT_TRUE(h.settle());
+    EXPECT_EQ(h.app()->screenCardSend->resultMark()->currentFrame(), 1);
+    EXPECT_EQ(User::CREDIT, "0");
+    EXPECT_EQ(device().balance, 0);
 }
 
 } // namespace

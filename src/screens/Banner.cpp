@@ -133,12 +133,12 @@ void Banner::backClick() {
     raiseNavigation(this, QStringLiteral("BannerClose"));
 }
 
-bool Banner::readAnswer(const QString& answer) {
+bool Banner::readAnswer(const QString& answer, quint64 ticket) {
     if (answer == QLatin1String("r=x")) {
         raiseNavigation(this, QStringLiteral("BakimStart"));
         return false;
     }
-    User::readBalanceAnswer(answer);
+    User::readBalanceAnswer(answer, ticket);
     return true;
 }
 
@@ -148,10 +148,11 @@ void Banner::askServer() {
         if (showing == showing_ && isVisible())
             startCountdown();
     };
+    const quint64 ticket = User::balanceTicket();
     PhpData::post(
         GeneralSettings::DOMAIN, {{"do", "updateuser"}, {"deviceid", User::DEVICE_ID}}, this,
-        [this, startIfCurrent](const QString& answer) {
-            if (readAnswer(answer))
+        [this, startIfCurrent, ticket](const QString& answer) {
+            if (readAnswer(answer, ticket))
                 startIfCurrent();
         },
         startIfCurrent);
@@ -198,10 +199,11 @@ void Banner::refreshServerTime() {
         if (claimWaiting_ && isVisible())
             claim();
     };
+    const quint64 ticket = User::balanceTicket();
     PhpData::post(
         GeneralSettings::DOMAIN, {{"do", "updateuser"}, {"deviceid", User::DEVICE_ID}}, this,
-        [this, done](const QString& answer) {
-            if (!readAnswer(answer))
+        [this, done, ticket](const QString& answer) {
+            if (!readAnswer(answer, ticket))
                 return;
             if (isVisible())
                 setBalanceText(User::CREDIT + QStringLiteral(" $"));

@@ -39,7 +39,7 @@ private:
     void layoutTexts();
     void askServer();
     // Takes an "updateuser" answer into the user's state; false for maintenance.
-    bool readAnswer(const QString& answer);
+    bool readAnswer(const QString& answer, quint64 ticket);
     void startCountdown();
     void onTick();
     void offerClaim();

@@ -196,19 +196,21 @@ void CardSendSuccess::takeBackComment(const SendingPtr& s) {
 }
 
 void CardSendSuccess::getCredit(const SendingPtr& s) {
+    const quint64 ticket = User::balanceTicket();
     PhpData::post(
         GeneralSettings::DOMAIN,
         {{QStringLiteral("do"), QStringLiteral("getcredit")},
          {QStringLiteral("deviceid"), User::DEVICE_ID}},
         this,
-        [this, s](const QString& answer) {
+        [this, s, ticket](const QString& answer) {
             if (answer == kMaintenance) {
                 raiseNavigation(this, QStringLiteral("BakimStart"));
                 return;
             }
             // Only a balance is taken: a page of HTML, an empty or a cut answer counts as a
-            // failed request, so the test runs on the local balance.
-            User::setBalance(answer);
+            // failed request, and one older than a local change as no news, so the test runs
+            // on the local balance.
+            User::setBalance(answer, ticket);
             getCreditSuccess(s);
         },
         [this, s] { getCreditSuccess(s); });
@@ -319,7 +321,7 @@ void CardSendSuccess::sendDataSuccess(const SendingPtr& s, const QString& date, 
     correct_mc_->setVisible(true);
     info_txt_->setVisible(true);
 
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) - s->cost);
+    User::addCredit(-s->cost);
     s->timeStr = QString::number(platform::Clock::instance().deviceNow().toMSecsSinceEpoch());
 
     // Nobody listens to the push sender's answer.

@@ -9,7 +9,6 @@
 #include "settings/GeneralSettings.h"
 #include "user/User.h"
 #include "utils/CreateTextField.h"
-#include "utils/FormatUtil.h"
 
 namespace {
 const QString kButton = QStringLiteral("bonus_btn");
@@ -105,7 +104,7 @@ void DailyBonus::onTap(const QString& name) {
         raiseNavigation(this, QStringLiteral("DailyBonusClose"));
         return;
     }
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + amount);
+    User::grantCredit(amount);
     HeadBand::setCredit(head_, User::CREDIT);
     claimPending_ = true;
     platform::Timer::singleShot(1000, this, [this] {

@@ -218,7 +218,7 @@ void KampanyaRead::kampanyaDownSuccess() {
     const double credit =
         double(FormatUtil::digitsValue(FormatUtil::trimBlanks(row_.callback)).value_or(0));
     GeneralSettings::KAMPANYA_CREDIT = credit;
-    User::CREDIT = FormatUtil::numberText(FormatUtil::number(User::CREDIT) + credit);
+    User::addCredit(credit);
     // Opened first: whether the user leaves for the link decides when the credits are told.
     const bool opened = platform::Links::openServerLink(row_.url);
     raiseNavigation(this, QStringLiteral("KampanyaAllClose"),

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,17 +45,50 @@ bool User::setServerDateTime(const QString& answer) {
     return true;
 }
 
-bool User::setBalance(const QString& text) {
+void User::addCredit(double amount) {
+    CREDIT = FormatUtil::numberText(FormatUtil::number(CREDIT) + amount);
+    ++creditChanges_;
+}
+
+void User::grantCredit(double amount) {
+    ++grantsUnreported_;
+    addCredit(amount);
+}
+
+void User::creditReported(bool confirmed) {
+    grantsUnreported_ = std::max(0, grantsUnreported_ - 1);
+    // A failed report leaves the grant to the next regular request, which then decides.
+    if (confirmed)
+        askIfOwed();
+}
+
+quint64 User::balanceTicket() {
+    // While a grant waits for its report the server may not hold it yet.
+    return grantsUnreported_ > 0 ? 0 : creditChanges_;
+}
+
+void User::askIfOwed() {
+    if (balanceOwed_ && grantsUnreported_ == 0 && askBalance)
+        askBalance();
+}
+
+bool User::setBalance(const QString& text, quint64 ticket) {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
     const QString t = text.trimmed();
     if (!decimal.match(t).hasMatch())
         return false;
+    if (ticket == 0 || ticket != creditChanges_) {
+        balanceOwed_ = true;
+        askIfOwed();
+        return false;
+    }
     CREDIT = t;
+    balanceOwed_ = false;
     return true;
 }
 
-void User::readBalanceAnswer(const QString& answer) {
-    setBalance(answer.section(QLatin1Char(','), 0, 0));
+void User::readBalanceAnswer(const QString& answer, quint64 ticket) {
+    setBalance(answer.section(QLatin1Char(','), 0, 0), ticket);
     setServerDateTime(answer.section(QLatin1Char(','), 1));
 }
 
@@ -105,4 +139,7 @@ void User::reset() {
     DAILY_BONUS_COUNT = QStringLiteral("-1");
     DAILY_BONUS_DATE.clear();
     DAILY_BONUS_SHOW = false;
+    creditChanges_ = 1;
+    grantsUnreported_ = 0;
+    balanceOwed_ = false;
 }

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTcpSocket>
@@ -212,6 +213,40 @@ TEST_F(StandinTest, HoldKeepsTheAnswerUntilReleasedAndAnswersFromTheStateThen) {
     EXPECT_EQ(server.heldCount(), 0);
     EXPECT_EQ(server.requestsFor("updateuser")[0].outcome, Outcome::Answered);
     EXPECT_EQ(server.requestsFor("updateuser")[0].answer, released.text());
+}
+
+// A late answer: the server acted and wrote it as the request came, so what it says is as old.
+TEST_F(StandinTest, HeldAnswerIsMadeOnArrivalAndDeliveredOnRelease) {
+    server.holdAnswer("updateuser");
+    server.holdAnswer("rewardedreklam");
+    auto arrived = [&](int n) {
+        QElapsedTimer t;
+        t.start();
+        while (server.requests().size() < n && t.elapsed() < 5000)
+            spin(10);
+        return server.requests().size() == n;
+    };
+    QNetworkReply* balance = startPost(server.mainUrl(), kUpdateUser);
+    ASSERT_TRUE(arrived(1));
+    QNetworkReply* grant = startPost(
+        server.mainUrl(), {{"do", "rewardedreklam"}, {"deviceid", "abc"}, {"credit", "1"}});
+    ASSERT_TRUE(arrived(2));
+    spin(100);
+    EXPECT_FALSE(balance->isFinished());
+    EXPECT_FALSE(grant->isFinished());
+    EXPECT_EQ(server.heldCount(), 2);
+    EXPECT_EQ(server.state().device("abc").balance, 301) << "acted on as it came";
+    EXPECT_EQ(server.requestsFor("updateuser")[0].outcome, Outcome::Pending);
+
+    server.state().device("abc").balance = 7;
+    EXPECT_EQ(server.releaseHeld(), 2);
+    const Reply late = waitFor(balance);
+    ASSERT_TRUE(late.finished);
+    EXPECT_TRUE(late.text().startsWith("300,")) << qPrintable(late.text());
+    EXPECT_EQ(waitFor(grant).text(), "ok");
+    EXPECT_EQ(server.requestsFor("updateuser")[0].outcome, Outcome::Answered);
+    EXPECT_EQ(server.requestsFor("updateuser")[0].answer, late.text());
+    EXPECT_EQ(server.state().device("abc").balance, 7);
 }
 
 TEST_F(StandinTest, AHeldPictureComesWhenReleased) {
