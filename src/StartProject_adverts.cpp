@@ -12,8 +12,6 @@
 #include "user/User.h"
 #include "utils/FormatUtil.h"
 
-#include <utility>
-
 void StartProject::checkPlayServices() {
     platform::PlayServices* ps = platform::Services::playServices();
     if (!ps)
@@ -54,7 +52,8 @@ void StartProject::setupRewarded() {
     if (!_rewardedVideoAd)
         return;
     attachRewarded();
-    _rewardedVideoAd->load(rewardedUnitId());
+    // No rewarded load is ever given up on, so every report counts and one number serves all.
+    _rewardedVideoAd->load(rewardedUnitId(), 0);
 }
 
 void StartProject::attachRewarded() {
@@ -81,7 +80,7 @@ void StartProject::rewardedLoad() {
     Advertisement_db::REWARDED_LOADED = false;
     redrawKampanyaIfVisible();
     if (_rewardedVideoAd)
-        _rewardedVideoAd->load(rewardedUnitId());
+        _rewardedVideoAd->load(rewardedUnitId(), 0);
 }
 
 void StartProject::rewardedCreditAdd() {
@@ -133,8 +132,7 @@ void StartProject::loadInterstitial() {
         }
         attachInterstitial();
     }
-    _interstitialAbandoned = false;
-    _interstitial->load(_interstitial->unitId());
+    _interstitial->load(_interstitial->unitId(), ++_interstitialLoad);
 }
 
 void StartProject::attachInterstitial() {
@@ -148,21 +146,23 @@ void StartProject::attachInterstitial() {
 }
 
 void StartProject::interstitial_stalled() {
-    interstitial_errorHandler();
-    _interstitialAbandoned = true;
+    ++_interstitialLoad;
+    interstitialFailed();
 }
 
-// A load given up on ends with its first report; showing it then would put an advert over
-// whatever screen the user has moved on to, and watching it would grant nothing.
-void StartProject::interstitial_loadedHandler() {
-    if (std::exchange(_interstitialAbandoned, false))
-        return;
-    showInterstitial();
+// A report of a load given up on would put an advert over whatever screen the user has moved
+// on to, or take the place of the report of the load started since.
+void StartProject::interstitial_loadedHandler(int load) {
+    if (load == _interstitialLoad)
+        showInterstitial();
 }
 
-void StartProject::interstitial_errorHandler() {
-    if (std::exchange(_interstitialAbandoned, false))
-        return;
+void StartProject::interstitial_errorHandler(int load) {
+    if (load == _interstitialLoad)
+        interstitialFailed();
+}
+
+void StartProject::interstitialFailed() {
     if (Advertisement_db::BANNER_TKK == 1) {
         Advertisement_db::BANNER_TKK = 0;
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Görüntülenecek reklam bulunamadı."),
