@@ -56,7 +56,7 @@ QUrl movedTo(const QUrl& from, const QByteArray& location) {
 }
 } // namespace
 
-PhpData::PhpData() : QObject(&platform::network()) {}
+PhpData::PhpData() : QObject(&platform::postNetwork()) {}
 
 QString PhpData::stamp(const QDateTime& t) {
     const QDate d = t.date();
