@@ -31,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)r.dsc.size();
     Falci::setCommentRead(text);
     (void)Falci::fallar();
-    (void)Falci::comment_control(text);
     const QList<int> codes = Card::parseCardList(text);
     for (int c : codes)
         (void)Card::name(c);

@@ -121,10 +121,11 @@ public:
     void showAdvertising();
     void loadInterstitial();
     void showInterstitial();
-    void interstitial_loadedHandler();
-    void interstitial_errorHandler();
-    // The advert-loading overlay gave up: the load under way is treated as an error and
-    // whatever it later reports is dropped.
+    // Reports of an interstitial load; only those of the load waited for count.
+    void interstitial_loadedHandler(int load);
+    void interstitial_errorHandler(int load);
+    // The advert-loading overlay gave up: the load under way ends as an error would, and is no
+    // longer the one waited for, whatever it reports later.
     void interstitial_stalled();
     void rewardedLoad();
     void rewardedCreditAdd();
@@ -160,8 +161,9 @@ private:
 
     platform::ListenerId navListener_ = 0;
     std::unique_ptr<platform::Advert> _interstitial;
-    // Set while the interstitial's last load was given up on and has not reported yet.
-    bool _interstitialAbandoned = false;
+    // The number of the interstitial load waited for; each load, and each give-up, moves it on.
+    int _interstitialLoad = 0;
+    void interstitialFailed();
     std::unique_ptr<platform::Advert> _rewardedVideoAd;
     bool started_ = false;
     // A register answer has been read. Until then the splash, with the retry dialog after a

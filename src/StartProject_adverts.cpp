@@ -11,8 +11,6 @@
 #include "settings/GeneralSettings.h"
 #include "user/User.h"
 
-#include <utility>
-
 void StartProject::checkPlayServices() {
     platform::PlayServices* ps = platform::Services::playServices();
     if (!ps)
@@ -53,7 +51,8 @@ void StartProject::setupRewarded() {
     if (!_rewardedVideoAd)
         return;
     attachRewarded();
-    _rewardedVideoAd->load(rewardedUnitId());
+    // No rewarded load is ever given up on, so every report counts and one number serves all.
+    _rewardedVideoAd->load(rewardedUnitId(), 0);
 }
 
 void StartProject::attachRewarded() {
@@ -80,7 +79,7 @@ void StartProject::rewardedLoad() {
     Advertisement_db::REWARDED_LOADED = false;
     redrawKampanyaIfVisible();
     if (_rewardedVideoAd)
-        _rewardedVideoAd->load(rewardedUnitId());
+        _rewardedVideoAd->load(rewardedUnitId(), 0);
 }
 
 void StartProject::rewardedCreditAdd() {
@@ -135,8 +134,7 @@ void StartProject::loadInterstitial() {
         }
         attachInterstitial();
     }
-    _interstitialAbandoned = false;
-    _interstitial->load(_interstitial->unitId());
+    _interstitial->load(_interstitial->unitId(), ++_interstitialLoad);
 }
 
 void StartProject::attachInterstitial() {
@@ -150,21 +148,23 @@ void StartProject::attachInterstitial() {
 }
 
 void StartProject::interstitial_stalled() {
-    interstitial_errorHandler();
-    _interstitialAbandoned = true;
+    ++_interstitialLoad;
+    interstitialFailed();
 }
 
-// A load given up on ends with its first report; showing it then would put an advert over
-// whatever screen the user has moved on to, and watching it would grant nothing.
-void StartProject::interstitial_loadedHandler() {
-    if (std::exchange(_interstitialAbandoned, false))
-        return;
-    showInterstitial();
+// A report of a load given up on would put an advert over whatever screen the user has moved
+// on to, or take the place of the report of the load started since.
+void StartProject::interstitial_loadedHandler(int load) {
+    if (load == _interstitialLoad)
+        showInterstitial();
 }
 
-void StartProject::interstitial_errorHandler() {
-    if (std::exchange(_interstitialAbandoned, false))
-        return;
+void StartProject::interstitial_errorHandler(int load) {
+    if (load == _interstitialLoad)
+        interstitialFailed();
+}
+
+void StartProject::interstitialFailed() {
     if (Advertisement_db::BANNER_TKK == 1) {
         Advertisement_db::BANNER_TKK = 0;
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Görüntülenecek reklam bulunamadı."),

@@ -113,7 +113,7 @@ struct InterpretationRequest : ::testing::Test {
         User::falUpdateControl();
         ASSERT_TRUE(testing_support::waitUntil([&] {
             return server.requestsFor("updatetime").size() > before &&
-                   platform::network().findChildren<PhpData*>().isEmpty();
+                   platform::postNetwork().findChildren<PhpData*>().isEmpty();
         }));
     }
 };

@@ -332,6 +332,36 @@ TEST_F(ServerClient, ARequestThatIsNeverAnsweredFailsAtTheTimeLimit) {
     EXPECT_EQ(server.requestsFor("usecampaign").size(), 1);
 }
 
+// The time limit covers the whole post: a move only sends the form on with what is left of it.
+// The first place is slow to answer its move, as the app's clock tells; the new place hangs.
+TEST_F(ServerClient, AMovedPostFailsAtTheTimeLimitOfTheFirstRequest) {
+    struct Case {
+        const char* name;
+        qint64 movedAfterMs; // of the limit
+        int requests;        // that reach the server
+    };
+    const Case cases[] = {
+        {"moved with 100 ms left", platform::transferTimeoutMs - 100, 2},
+        {"moved with none left", platform::transferTimeoutMs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ManualClock clock;
+        platform::Clock::install(&clock);
+        server.clearRequests();
+        server.redirect("getcredit", "/moved/index.php", 307);
+        server.hold("getcredit");
+        auto out = send(server.mainUrl(), {{"do", "getcredit"}, {"deviceid", "d"}});
+        clock.advance(c.movedAfterMs); // before the move arrives
+        // A new place given a limit of its own would keep the post for another 30 s.
+        ASSERT_TRUE(waitUntil([&] { return out->done(); }));
+        EXPECT_TRUE(out->failed);
+        EXPECT_EQ(server.requestsFor("getcredit").size(), c.requests);
+        server.clearAllFaults();
+        server.releaseHeld();
+    }
+}
+
 TEST_F(ServerClient, SeveralRequestsOpenAtOnceEachGetTheirOwnAnswer) {
     server.hold("updatetime");
     auto held = send(server.mainUrl(), {{"do", "updatetime"}});

@@ -589,46 +589,77 @@ TEST_F(Offer, AdvertThatNeverReportsClearsTheOfferAsAnErrorWould) {
     EXPECT_EQ(User::CREDIT, "100");
 }
 
-// Once the overlay has given up, the load it waited for is dropped whatever it reports later;
-// the next acceptance loads and pays as usual.
+// Once the overlay has given up, the load it waited for no longer counts, whatever it reports
+// and whenever; the next acceptance loads and pays as usual.
 struct AbandonedOffer : Offer {
-    void lateReport(void (*report)(testing_support::FakeAdvert*)) {
+    using Report = void (*)(testing_support::FakeAdvert*, qsizetype load);
+
+    // Accepts the offer, lets the overlay give up and dismisses its message.
+    testing_support::FakeAdvert* acceptAndGiveUp() {
         prepare(11, 11, 4000);
         openCredits();
-        ASSERT_TRUE(h.tap("yes_btn"));
+        EXPECT_TRUE(h.tap("yes_btn"));
         auto* ad = h.ads().interstitialsMade.last();
         h.advance(BannerLoader::WATCHDOG_MS);
-        ASSERT_EQ(dialogTitle(), "Uyarı");
-        ASSERT_TRUE(h.tap("yes_btn"));
-        ASSERT_FALSE(h.visible("AlertDialog"));
-
-        report(ad);
-        EXPECT_EQ(ad->shows, 0);
-        EXPECT_FALSE(h.visible("AlertDialog")) << "no second message";
-        EXPECT_FALSE(h.visible("BannerLoader"));
-        EXPECT_TRUE(h.visible("Kampanya"));
-        EXPECT_EQ(Advertisement_db::BANNER_TKK, 0);
-        EXPECT_EQ(User::CREDIT, "100");
-
+        EXPECT_EQ(dialogTitle(), "Uyarı");
+        EXPECT_TRUE(h.tap("yes_btn"));
+        EXPECT_FALSE(h.visible("AlertDialog"));
+        return ad;
+    }
+    void acceptAgain() {
         h.tap("back_btn");
         openCredits();
         ASSERT_EQ(dialogTitle(), "Bir Teklifimiz Var");
         ASSERT_TRUE(h.tap("yes_btn"));
+        ASSERT_TRUE(h.visible("BannerLoader"));
+    }
+    // The second load reports, its advert shows once, and leaving through it pays once.
+    void secondLoadPaysOnce(testing_support::FakeAdvert* ad) {
         ASSERT_EQ(ad->loads.size(), 2);
-        ad->finishLoading();
+        ad->finishLoading(1);
         EXPECT_EQ(ad->shows, 1);
+        EXPECT_FALSE(h.visible("BannerLoader"));
         ad->leave();
         EXPECT_EQ(User::CREDIT, "140");
-        ASSERT_TRUE(h.waitForRequests("bannerPriceUpdate"));
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(count("bannerPriceUpdate"), 1);
     }
+
+    static constexpr std::pair<const char*, Report> kReports[] = {
+        {"loaded", [](testing_support::FakeAdvert* ad, qsizetype n) { ad->finishLoading(n); }},
+        {"error", [](testing_support::FakeAdvert* ad, qsizetype n) { ad->fail(n); }},
+    };
 };
 
 TEST_F(AbandonedOffer, LateLoadShowsNothing) {
-    lateReport([](auto* ad) { ad->finishLoading(); });
+    auto* ad = acceptAndGiveUp();
+    ad->finishLoading();
+    EXPECT_EQ(ad->shows, 0);
+    EXPECT_FALSE(h.visible("AlertDialog")) << "no second message";
+    EXPECT_FALSE(h.visible("BannerLoader"));
+    EXPECT_TRUE(h.visible("Kampanya"));
+    EXPECT_EQ(Advertisement_db::BANNER_TKK, 0);
+    EXPECT_EQ(User::CREDIT, "100");
+    ASSERT_NO_FATAL_FAILURE(acceptAgain());
+    secondLoadPaysOnce(ad);
 }
 
-TEST_F(AbandonedOffer, LateErrorSaysNothing) {
-    lateReport([](auto* ad) { ad->fail(); });
+// The load given up on reports only once the user has accepted again: that report is not the
+// new load's, which alone decides.
+TEST_F(AbandonedOffer, LateReportIsNotTakenForTheNextLoads) {
+    for (const auto& [name, report] : kReports) {
+        SCOPED_TRACE(name);
+        h.server().clearRequests();
+        auto* ad = acceptAndGiveUp();
+        ASSERT_NO_FATAL_FAILURE(acceptAgain());
+        report(ad, 0);
+        EXPECT_EQ(ad->shows, 0);
+        EXPECT_FALSE(h.visible("AlertDialog"));
+        EXPECT_TRUE(h.visible("BannerLoader")) << "still waiting for the second load";
+        EXPECT_EQ(Advertisement_db::BANNER_TKK, 1);
+        EXPECT_EQ(User::CREDIT, "100");
+        secondLoadPaysOnce(ad);
+    }
 }
 
 } // namespace

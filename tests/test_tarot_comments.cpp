@@ -45,11 +45,6 @@ TEST_F(FalciComments, IdsFromTheServerAreTextsAndNeverComeOutAgain) {
     ASSERT_EQ(Falci::comment_read, (QList<QVariant>{QStringLiteral("3"), QStringLiteral("17")}));
     EXPECT_EQ(Falci::comment_read[0].typeId(), QMetaType::QString);
     EXPECT_EQ(draw(), allIdsBut({3, 17}));
-
-    for (const char* id : {"3", "17"})
-        EXPECT_TRUE(Falci::comment_control(QString::fromLatin1(id))) << id;
-    for (const char* id : {"03", "1", "7", "317", "3,17", " 3", ""})
-        EXPECT_FALSE(Falci::comment_control(QString::fromLatin1(id))) << id;
     EXPECT_EQ(Falci::fallar(), QStringLiteral("3,17"));
 }
 
@@ -57,7 +52,6 @@ TEST_F(FalciComments, RegisterFieldZeroMeansNoneGiven) {
     Falci::comment_read = {QStringLiteral("8")};
     Falci::setCommentRead(QStringLiteral("0"));
     EXPECT_TRUE(Falci::comment_read.isEmpty());
-    EXPECT_FALSE(Falci::comment_control(QStringLiteral("0")));
 }
 
 // The field is split at every ",": empty parts are entries too, and "fallar" gives the field
@@ -86,20 +80,15 @@ TEST_F(FalciComments, RegisterFieldKeepsEveryPart) {
     }
 }
 
-// comment_id compares numbers, comment_control texts.
-TEST_F(FalciComments, TextZeroFiveTakesFiveOutButDoesNotMatchFive) {
+// comment_id compares numbers.
+TEST_F(FalciComments, TextZeroFiveTakesFiveOut) {
     Falci::comment_read = {QStringLiteral("05")};
     EXPECT_EQ(draw(), allIdsBut({5}));
-    EXPECT_FALSE(Falci::comment_control(QStringLiteral("5")));
-    EXPECT_TRUE(Falci::comment_control(QStringLiteral("05")));
 }
 
 TEST_F(FalciComments, IdsAddedInTheRunAreNumbersAndCountLikeTexts) {
     Falci::comment_read = {QStringLiteral("3"), 42, 7.0};
     EXPECT_EQ(draw(), allIdsBut({3, 42, 7}));
-    EXPECT_TRUE(Falci::comment_control(QStringLiteral("42")));
-    EXPECT_TRUE(Falci::comment_control(QStringLiteral("7")));
-    EXPECT_FALSE(Falci::comment_control(QStringLiteral("7.0")));
     EXPECT_EQ(Falci::fallar(), QStringLiteral("3,42,7"));
 }
 

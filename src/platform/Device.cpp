@@ -107,23 +107,16 @@ bool Links::open(const QString& text) {
     return QDesktopServices::openUrl(url);
 }
 
-bool Links::isWebPage(const QString& text) {
+bool Links::isPage(const QString& text, const QStringList& schemes) {
     // Read as a browser reads an address: a blank or another character that needs it is
     // percent-encoded rather than refusing the link.
     const QUrl url(text, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-bool Links::isStoreLink(const QString& text) {
-    const QUrl url(text, QUrl::TolerantMode);
-    return url.isValid() && !url.host().isEmpty() &&
-           storeSchemes().contains(url.scheme().toLower());
+    return url.isValid() && !url.host().isEmpty() && schemes.contains(url.scheme().toLower());
 }
 
 bool Links::openServerLink(const QString& text) {
-    return (isWebPage(text) || isStoreLink(text)) && open(text);
+    static const QStringList schemes = QStringList{"http", "https"} + storeSchemes();
+    return isPage(text, schemes) && open(text);
 }
 
 void Links::setOpener(std::function<void(const QUrl&)> opener) {

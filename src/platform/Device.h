@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -42,10 +43,9 @@ class Links {
 public:
     static bool open(const QString& url);
     static bool isAllowed(const QUrl& url);
-    // A web page: http or https with a host.
-    static bool isWebPage(const QString& url);
-    // A page of the phone's app store, in the store app's own scheme, naming what it shows.
-    static bool isStoreLink(const QString& url);
+    // A page in one of these lower-case schemes, naming its host: a web page ("http",
+    // "https"), or a page of the phone's app store in the store app's own scheme.
+    static bool isPage(const QString& url, const QStringList& schemes);
     // For links that come from a server (campaigns, the own advert): only web pages and app
     // store pages are opened.
     static bool openServerLink(const QString& url);

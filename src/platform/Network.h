@@ -12,10 +12,11 @@ namespace platform {
 // no wait is endless. Tests shorten it.
 inline int transferTimeoutMs = 30000;
 
-// The app's network access manager: pictures, and the parent of every request object.
+// The app's network access manager, for pictures.
 QNetworkAccessManager& network();
-// The form posts' own manager. A post is never sent twice, so it must never be handed a
-// connection that a picture left open: the server may be closing it just as the post starts.
+// The form posts' own manager, and the parent of every post object. A post is never sent
+// twice, so it must never be handed a connection that a picture left open: the server may be
+// closing it just as the post starts.
 QNetworkAccessManager& postNetwork();
 // Drops both managers and every request still open on them (tests, between cases).
 void resetNetwork();

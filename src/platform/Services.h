@@ -29,18 +29,20 @@ signals:
     void notificationSelected(const QString& message);
 };
 
-// One advert, interstitial or rewarded video.
+// One advert, interstitial or rewarded video. Each load carries a number the app chooses, and
+// its report hands that number back: a load may still report after the app has given up on it
+// and started another.
 class Advert : public QObject {
     Q_OBJECT
 public:
-    virtual void load(const QString& unitId) = 0;
+    virtual void load(const QString& unitId, int loadId) = 0;
     virtual bool isLoaded() const = 0;
     virtual void show() = 0;
     virtual QString unitId() const = 0;
 
 signals:
-    void loaded();
-    void error(const QString& reason);
+    void loaded(int loadId);
+    void error(int loadId, const QString& reason);
     void opened();
     void closed();
     void leftApplication();

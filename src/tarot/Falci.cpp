@@ -75,14 +75,6 @@ int Falci::comment_id() {
     return candidates.value(0);
 }
 
-bool Falci::comment_control(const QString& id) {
-    for (const QVariant& entry : comment_read) {
-        if (entryText(entry) == id)
-            return true;
-    }
-    return false;
-}
-
 bool Falci::commentGiven(qint64 id) {
     for (const QVariant& entry : comment_read) {
         if (entryNumber(entry) == double(id))

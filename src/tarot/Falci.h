@@ -12,8 +12,8 @@ public:
     // Filled by load(); commentText() and comment_id() load on first use.
     inline static QStringList comment;
     // In the order given. Ids from the register answer are texts, ids added in the run are
-    // numbers; both kinds stay as they came, because the two look-ups below compare them
-    // differently.
+    // numbers; both kinds stay as they came, so that "fallar" sends the server's own texts back
+    // unchanged ("05" stays "05").
     inline static QList<QVariant> comment_read;
 
     static constexpr int COMMENT_COUNT = 101;
@@ -25,8 +25,6 @@ public:
     // A built-in comment not yet given, at random; all of them once every one has been given.
     // Leaves comment_read as it is: the caller adds the id it uses.
     static int comment_id();
-    // Whether this id, compared as text, was already given.
-    static bool comment_control(const QString& id);
     // Whether this id, compared as a number the way comment_id() reads the entries, was
     // already given: "007" and 7 are the same comment.
     static bool commentGiven(qint64 id);

@@ -108,7 +108,7 @@ bool AppHarness::waitForRequests(const QString& key, int count, int timeoutMs) {
 }
 
 bool AppHarness::settle(int timeoutMs) {
-    return waitUntil([] { return platform::network().findChildren<PhpData*>().isEmpty(); },
+    return waitUntil([] { return platform::postNetwork().findChildren<PhpData*>().isEmpty(); },
                      timeoutMs);
 }
 

@@ -32,22 +32,25 @@ class FakeAdvert : public platform::Advert {
 public:
     QString unit;
     QList<QString> loads; // unit ids of every load
+    QList<int> loadIds;   // the app's number of every load
     int shows = 0;
     bool isLoadedNow = false;
 
-    void load(const QString& u) override {
+    void load(const QString& u, int id) override {
         loads.append(u);
+        loadIds.append(id);
         isLoadedNow = false;
     }
     bool isLoaded() const override { return isLoadedNow; }
     void show() override { ++shows; }
     QString unitId() const override { return unit; }
 
-    void finishLoading() {
+    // The reports of a load: the latest one unless told which, counted from 0.
+    void finishLoading(qsizetype nth = -1) {
         isLoadedNow = true;
-        emit loaded();
+        emit loaded(idOf(nth));
     }
-    void fail() { emit error(QStringLiteral("no fill")); }
+    void fail(qsizetype nth = -1) { emit error(idOf(nth), QStringLiteral("no fill")); }
     void open() { emit opened(); }
     void close() {
         isLoadedNow = false;
@@ -55,6 +58,13 @@ public:
     }
     void leave() { emit leftApplication(); }
     void rewardWith(double amount) { emit reward(QStringLiteral("coins"), amount); }
+
+private:
+    int idOf(qsizetype nth) const {
+        if (loadIds.isEmpty())
+            return 0;
+        return nth < 0 ? loadIds.last() : loadIds.at(nth);
+    }
 };
 
 class FakeAds : public platform::AdService {

@@ -56,7 +56,7 @@ QUrl movedTo(const QUrl& from, const QByteArray& location) {
 }
 } // namespace
 
-PhpData::PhpData() : QObject(&platform::network()) {}
+PhpData::PhpData() : QObject(&platform::postNetwork()) {}
 
 QString PhpData::stamp(const QDateTime& t) {
     const QDate d = t.date();
@@ -77,6 +77,7 @@ QByteArray PhpData::encodeForm(const Pairs& pairs) {
 }
 
 void PhpData::sendData(const QString& url, const Pairs& pairs) {
+    sentAtMs_ = platform::Clock::instance().runtimeMs();
     const QUrl target(url + QStringLiteral("?v=") + stamp(platform::Clock::instance().deviceNow()));
     if (postable(target)) {
         body_ = encodeForm(pairs);
@@ -99,7 +100,9 @@ void PhpData::start(const QUrl& target) {
     req.setHeader(QNetworkRequest::ContentTypeHeader,
                   QStringLiteral("application/x-www-form-urlencoded"));
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    req.setTransferTimeout(platform::transferTimeoutMs);
+    // Each hop only gets what the ones before it left: the user waits behind the overlay for
+    // the whole post, however often it is moved.
+    req.setTransferTimeout(int(timeLeftMs()));
     // The same Content-Length as for a buffered body; unbuffered, so it is never rewound.
     req.setHeader(QNetworkRequest::ContentLengthHeader, body_.size());
     req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -113,6 +116,10 @@ void PhpData::start(const QUrl& target) {
     connect(urlLoader, &QNetworkReply::finished, this, &PhpData::finish);
 }
 
+qint64 PhpData::timeLeftMs() const {
+    return platform::transferTimeoutMs - (platform::Clock::instance().runtimeMs() - sentAtMs_);
+}
+
 void PhpData::finish() {
     QNetworkReply* reply = urlLoader;
     if (!reply)
@@ -124,7 +131,7 @@ void PhpData::finish() {
         // The server did not act on the form, and Qt cannot send a body that is never rewound
         // again: the same form goes once more to the new place, which keeps its own query.
         const QUrl next = movedTo(reply->url(), reply->rawHeader("Location"));
-        if (next.isValid() && redirects_ < kMaxRedirects) {
+        if (next.isValid() && redirects_ < kMaxRedirects && timeLeftMs() > 0) {
             ++redirects_;
             start(next);
             return;

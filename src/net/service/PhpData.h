@@ -12,7 +12,7 @@
 // run when the answer comes. It leaves once: never resent, not even by the HTTP stack, and
 // always on a connection of its own. A 307 or 308 sends the same form on to the new place, up
 // to kMaxRedirects times and never from https down to http. A request that has not finished
-// within the transfer time limit fails.
+// within the transfer time limit fails; the hops of a moved post share that one limit.
 class PhpData : public QObject, public platform::EventDispatcher {
     Q_OBJECT
 public:
@@ -41,7 +41,10 @@ public:
 private:
     void start(const QUrl& target);
     void finish();
+    // What is left of the time limit, counted from sendData.
+    qint64 timeLeftMs() const;
 
     QByteArray body_;
     int redirects_ = 0;
+    qint64 sentAtMs_ = 0;
 };
