@@ -245,7 +245,7 @@ TEST_F(HomeScreen, RowShowsKindStateColourAndBadge) {
         EXPECT_EQ(row->rowColor(), QColor(QRgb(0xFF000000u | c.colour)));
         EXPECT_EQ(row->badgeShown(), c.badge);
         EXPECT_EQ(row->dateText(), QString("2026-12-%1").arg(10 + i));
-        EXPECT_EQ(row->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        EXPECT_EQ(row->pictureCache(), QGraphicsItem::DeviceCoordinateCache);
     }
 }
 

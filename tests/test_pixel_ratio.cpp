@@ -87,13 +87,13 @@ struct PixelRatioScene : ::testing::Test, testing_support::ViewedStage {
         std::vector<std::pair<platform::DisplayObject*, QGraphicsItem::CacheMode>> modes;
         for (QGraphicsItem* item : stage->items()) {
             if (auto* o = dynamic_cast<platform::DisplayObject*>(item)) {
-                modes.emplace_back(o, o->cacheMode());
-                o->setCacheMode(QGraphicsItem::NoCache);
+                modes.emplace_back(o, o->pictureCache());
+                o->setPictureCache(QGraphicsItem::NoCache);
             }
         }
         const QImage img = stage->grabImage(ratio());
         for (auto& [o, mode] : modes)
-            o->setCacheMode(mode);
+            o->setPictureCache(mode);
         return img;
     }
     void expectAsDrawnDirectly() {

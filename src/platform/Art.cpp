@@ -1,5 +1,7 @@
 #include "platform/Art.h"
 
+#include "platform/DevicePicture.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>

@@ -74,7 +74,7 @@ private:
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {
     setMouseEnabled(true);
     // Laid out once per change and drawn once into a finished picture, not per frame.
-    setCacheMode(DeviceCoordinateCache);
+    setPictureCache(DeviceCoordinateCache);
     relayout();
 }
 
