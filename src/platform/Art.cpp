@@ -62,6 +62,7 @@ QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixel
         list[size_t(frame - 1)]->render(&p, QRectF(QPointF(0, 0), devicePixels));
     }
     pm = QPixmap::fromImage(std::move(img));
+    notePictureDrawn(px);
     QPixmapCache::insert(key, pm);
     return pm;
 }

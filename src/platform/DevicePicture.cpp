@@ -24,7 +24,18 @@ void blit(QPainter* painter, QPointF devicePos, const Picture& picture, qreal sx
     painter->restore();
 }
 
+PicturesDrawn drawn;
+
 } // namespace
+
+const PicturesDrawn& picturesDrawn() {
+    return drawn;
+}
+
+void notePictureDrawn(QSize px) {
+    ++drawn.count;
+    drawn.pixels += qint64(px.width()) * px.height();
+}
 
 void blitDevicePixels(QPainter* painter, QPointF devicePos, const QPixmap& picture, qreal sx,
                       qreal sy) {
@@ -68,6 +79,7 @@ bool KeptPicture::paint(QPainter* painter, const QRectF& box, QSizeF screen,
             draw(&p);
         }
         picture.setDevicePixelRatio(1);
+        notePictureDrawn(picture.size());
         key_ = QPixmapCache::insert(picture);
         drawnUnder_ = device;
         box_ = box;

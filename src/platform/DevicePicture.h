@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QTransform>
 
@@ -13,6 +14,16 @@
 class QPainter;
 
 namespace platform {
+
+// What drawing finished pictures has cost so far in this run: kept pictures, design art, text
+// strips and the picture under a dim. A frame that adds nothing here only blits.
+struct PicturesDrawn {
+    int count = 0;
+    qint64 pixels = 0;
+};
+const PicturesDrawn& picturesDrawn();
+// Called by whatever draws a finished picture of this size.
+void notePictureDrawn(QSize px);
 
 // Draws a finished picture made in device pixels (at pixel ratio 1) one to one, its top left at
 // this point of the painter's device, mirrored when a scale is -1. Through a painter whose

@@ -52,6 +52,7 @@ public:
             field_->drawLines(&p, first_, last_);
         }
         const qint64 bytes = img.sizeInBytes();
+        notePictureDrawn(img.size());
         picture_ = QPixmap::fromImage(std::move(img));
         dpr_ = dpr;
         return bytes;

@@ -279,6 +279,7 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
         pictureShare_ = 1;
         stale_ = false;
         ++pictureDraws_;
+        notePictureDrawn(size);
         mode_ = Mode::Draw;
     }
     over_ = std::move(cover.over);
