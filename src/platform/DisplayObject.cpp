@@ -3,7 +3,10 @@
 #include "platform/Stage.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +72,48 @@ void DisplayObject::redraw() {
     if (picture_)
         picture_->forget();
     update();
+}
+
+namespace {
+
+void paintAhead(QGraphicsItem* item, QPainter* painter, QPainter::RenderHints hints) {
+    if (!(item->flags() & QGraphicsItem::ItemHasNoContents)) {
+        painter->save();
+        painter->setRenderHints(hints);
+        painter->setWorldTransform(item->sceneTransform());
+        const QStyleOptionGraphicsItem option;
+        item->paint(painter, &option, nullptr);
+        painter->restore();
+    }
+    for (QGraphicsItem* child : item->childItems()) {
+        if (child->isVisibleTo(item))
+            paintAhead(child, painter, hints);
+    }
+}
+
+} // namespace
+
+int DisplayObject::preparePictures() {
+    Stage* on = stage();
+    if (!on)
+        return 0;
+    // As the stage's view paints; a stage with no view yet, as a StageView would.
+    const QList<QGraphicsView*> views = on->views();
+    const qreal dpr = !views.isEmpty() ? views.front()->viewport()->devicePixelRatioF()
+                      : qGuiApp        ? qGuiApp->devicePixelRatio()
+                                       : 1.0;
+    const QPainter::RenderHints hints = !views.isEmpty()
+                                            ? views.front()->renderHints()
+                                            : QPainter::Antialiasing | QPainter::TextAntialiasing;
+    // The pictures land in their caches; what they blit here is one pixel, thrown away.
+    QImage scrap(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scrap.setDevicePixelRatio(dpr);
+    const int before = picturesDrawn().count;
+    {
+        QPainter painter(&scrap);
+        paintAhead(this, &painter, hints);
+    }
+    return picturesDrawn().count - before;
 }
 
 QRectF DisplayObject::naturalBounds() const {

@@ -91,6 +91,11 @@ public:
     void setPictureCache(CacheMode mode, const QSize& logicalCacheSize = QSize());
     CacheMode pictureCache() const;
 
+    // Draws the finished pictures of this object and of its descendants that would show with
+    // it (itself even while hidden), as the stage's view would draw them where they stand, and
+    // shows nothing: when it appears, a frame only blits them. Returns how many it drew.
+    int preparePictures();
+
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
 
 protected:
