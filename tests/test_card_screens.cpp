@@ -685,13 +685,24 @@ TEST_F(CardScreens, DrawnBacksAndThePanelArePicturedBeforeTheyShow) {
     view.viewport()->repaint();
     ASSERT_TRUE(tapCard(2));
     ASSERT_TRUE(panel()->isVisible());
-    for (int t = 0; t < 700; t += platform::Stage::FRAME_MS) {
-        h.clock().advance(platform::Stage::FRAME_MS);
-        view.viewport()->repaint();
-    }
-    EXPECT_NEAR(panel()->y(), 0, 0.01);
+    auto slide = [&] {
+        for (int t = 0; t < 700; t += platform::Stage::FRAME_MS) {
+            h.clock().advance(platform::Stage::FRAME_MS);
+            view.viewport()->repaint();
+        }
+        EXPECT_NEAR(panel()->y(), 0, 0.01);
+    };
+    slide();
     EXPECT_EQ(platform::picturesDrawn().count - before, 3)
         << "the three slot numbers are the only new pictures";
+
+    // The last card taken back and drawn again into its slot: the panel slides in anew.
+    ASSERT_TRUE(tapCard(2));
+    view.viewport()->repaint();
+    ASSERT_TRUE(tapCard(2));
+    EXPECT_EQ(number(2), "3");
+    slide();
+    EXPECT_EQ(platform::picturesDrawn().count - before, 3) << "nothing new to draw";
 }
 
 TEST_F(CardScreens, SendNeedsTheTickAndTheTermsLabelTicksAndOpensTheTerms) {
