@@ -3,6 +3,7 @@
 #include "StartProject.h"
 #include "component/ScrollList/ScrollList.h"
 #include "events/NavigationEvent.h"
+#include "platform/DevicePicture.h"
 #include "platform/Tween.h"
 #include "screens/CardBackList.h"
 #include "screens/CardConfirmation.h"
@@ -115,9 +116,9 @@ public:
 
 class Run {
 public:
-    Run(QSize size, int frames, const QString& shotsDir)
+    Run(QSize size, int frames, const QString& shotsDir, bool trace)
         : size_(size), tag_(deviceTag(size).toLatin1()), want_(frames), shotsDir_(shotsDir),
-          h_(QSizeF(size)) {}
+          trace_(trace), h_(QSizeF(size)) {}
 
     bool run(const QElapsedTimer& sinceMain);
 
@@ -125,6 +126,7 @@ private:
     // One frame: the input of this frame, one step of the clock (the stage's frame: tweens and
     // timers), then the event loop and the viewport's paint, as on a device.
     double frame(const std::function<void()>& input = {}) {
+        const platform::PicturesDrawn drawnBefore = platform::picturesDrawn();
         QElapsedTimer t;
         t.start();
         if (input)
@@ -134,7 +136,10 @@ private:
         QCoreApplication::processEvents();
         if (counter_.paints == before)
             view_->viewport()->repaint();
-        return t.nsecsElapsed() / 1e6;
+        const double ms = t.nsecsElapsed() / 1e6;
+        const platform::PicturesDrawn& drawn = platform::picturesDrawn();
+        frames_.push_back({ms, drawn.count - drawnBefore.count, drawn.pixels - drawnBefore.pixels});
+        return ms;
     }
     // Frames until the motion ends; once enough are counted, the rest only steps the clock.
     void glide(std::vector<double>& ms, const std::function<bool()>& moving) {
@@ -157,6 +162,17 @@ private:
     void report(const char* scenario, const std::vector<double>& ms) {
         std::printf("frames %s %s p50_ms=%.3f p99_ms=%.3f floor_ms=%.3f\n", scenario,
                     tag_.constData(), percentile(ms, 0.5), percentile(ms, 0.99), floor_);
+        // The scenario's frames are the last ones measured.
+        if (trace_) {
+            const size_t first = frames_.size() - std::min(frames_.size(), ms.size());
+            for (size_t i = first; i < frames_.size(); ++i) {
+                const Traced& f = frames_[i];
+                std::printf("trace %s %s frame=%zu ms=%.3f x_floor=%.1f pictures=%d kpx=%lld\n",
+                            scenario, tag_.constData(), i - first, f.ms, f.ms / floor_, f.pictures,
+                            f.pixels / 1000);
+            }
+        }
+        frames_.clear();
         std::fflush(stdout);
         if (!shotsDir_.isEmpty() && QDir().mkpath(shotsDir_)) {
             view_->viewport()->grab().save(
@@ -187,10 +203,18 @@ private:
     QByteArray tag_;
     int want_;
     QString shotsDir_;
+    bool trace_;
     AppHarness h_;
     std::unique_ptr<platform::StageView> view_;
     PaintCounter counter_;
     double floor_ = 0;
+    // Every measured frame since the last report: its time and the finished pictures it drew.
+    struct Traced {
+        double ms;
+        int pictures;
+        qint64 pixels;
+    };
+    std::vector<Traced> frames_;
 };
 
 double Run::floorMs() {
@@ -438,8 +462,9 @@ bool Run::run(const QElapsedTimer& sinceMain) {
 
 } // namespace
 
-bool runFrames(QSize size, int frames, const QElapsedTimer& sinceMain, const QString& shotsDir) {
-    Run run(size, frames, shotsDir);
+bool runFrames(QSize size, int frames, const QElapsedTimer& sinceMain, const QString& shotsDir,
+               bool trace) {
+    Run run(size, frames, shotsDir, trace);
     return run.run(sinceMain);
 }
 

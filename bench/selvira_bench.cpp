@@ -6,6 +6,7 @@
 //
 //   selvira_bench [--frames N]      N frames in motion per scenario (at least 120 by default)
 //                 [--shots DIR]     the view's picture at the end of each scenario, as PNG
+//                 [--trace]         every frame's time and the pictures drawn in it
 //
 // Offscreen by default; prints a small table, then one line per scenario and size.
 #include "Main.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     const int frames = std::max(1, argValue(args, QStringLiteral("--frames"), 120));
     const int shotsAt = args.indexOf(QStringLiteral("--shots"));
     const QString shots = shotsAt >= 0 ? args.value(shotsAt + 1) : QString();
+    const bool trace = args.contains(QStringLiteral("--trace"));
 
     // One screen size, in this process: its first frame is a cold start and its peak memory
     // is its own.
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
         const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
         if (size.isEmpty())
             return 2;
-        return bench::runFrames(size, frames, sinceMain, shots) ? 0 : 1;
+        return bench::runFrames(size, frames, sinceMain, shots, trace) ? 0 : 1;
     }
 
     todaysFigures();
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
                               QStringLiteral("--frames"), QString::number(frames)};
         if (!shots.isEmpty())
             childArgs << QStringLiteral("--shots") << shots;
+        if (trace)
+            childArgs << QStringLiteral("--trace");
         child.start(QCoreApplication::applicationFilePath(), childArgs);
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
             child.exitCode() != 0) {

@@ -2,7 +2,9 @@
 #include "component/ScrollList/ScrollList.h"
 #include "events/NavigationEvent.h"
 #include "objects/Checkbox.h"
+#include "platform/DevicePicture.h"
 #include "platform/Random.h"
+#include "platform/Stage.h"
 #include "screens/AcilimList.h"
 #include "screens/CardBackList.h"
 #include "screens/CardConfirmation.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -665,6 +668,41 @@ TEST_F(CardScreens, PanelSlidesInWhenCompleteAndVanishesAtOnce) {
     EXPECT_NEAR(panel()->y(), from, 0.01) << "a new slide starts from below";
     settlePanel();
     EXPECT_NEAR(panel()->y(), 0, 0.01);
+}
+
+TEST_F(CardScreens, DrawnBacksAndThePanelArePicturedBeforeTheyShow) {
+    start();
+    openGrid("Sermin");
+    // Painted as a phone's view paints them; the grid as the user first sees it.
+    platform::StageView view(&h.stage());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.viewport()->repaint();
+    const int before = platform::picturesDrawn().count;
+    ASSERT_TRUE(tapCard(0));
+    view.viewport()->repaint();
+    ASSERT_TRUE(tapCard(1));
+    view.viewport()->repaint();
+    ASSERT_TRUE(tapCard(2));
+    ASSERT_TRUE(panel()->isVisible());
+    auto slide = [&] {
+        for (int t = 0; t < 700; t += platform::Stage::FRAME_MS) {
+            h.clock().advance(platform::Stage::FRAME_MS);
+            view.viewport()->repaint();
+        }
+        EXPECT_NEAR(panel()->y(), 0, 0.01);
+    };
+    slide();
+    EXPECT_EQ(platform::picturesDrawn().count - before, 3)
+        << "the three slot numbers are the only new pictures";
+
+    // The last card taken back and drawn again into its slot: the panel slides in anew.
+    ASSERT_TRUE(tapCard(2));
+    view.viewport()->repaint();
+    ASSERT_TRUE(tapCard(2));
+    EXPECT_EQ(number(2), "3");
+    slide();
+    EXPECT_EQ(platform::picturesDrawn().count - before, 3) << "nothing new to draw";
 }
 
 TEST_F(CardScreens, SendNeedsTheTickAndTheTermsLabelTicksAndOpensTheTerms) {

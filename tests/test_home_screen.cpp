@@ -2,7 +2,9 @@
 #include "component/PullToRefresh/PullToRefresh.h"
 #include "component/ScrollList/ScrollList.h"
 #include "objects/Loader.h"
+#include "platform/DevicePicture.h"
 #include "platform/Random.h"
+#include "platform/Stage.h"
 #include "screens/FalList.h"
 #include "screens/FalOku.h"
 #include "screens/Welcome.h"
@@ -14,6 +16,9 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +172,49 @@ TEST_F(HomeScreen, ListsTheFiftyNewestNewestFirst) {
     }
 }
 
+TEST_F(HomeScreen, RowsADragBringsInAreDrawnBeforeIt) {
+    QJsonArray fal;
+    for (int i = 0; i < 50; ++i)
+        fal.append(record(h, i % 2 ? "Aşk" : "Vuro", "1", "1", 60 + i, 1200));
+    startWith(fal);
+    auto* content = list()->content();
+    const double window = list()->scrollList()->window().height();
+    const QPointF low = list()->mapToScene(QPointF(320, window * 0.9));
+    const QPointF high = list()->mapToScene(QPointF(320, window * 0.1));
+    auto& st = h.stage();
+    // Painted as a phone's view paints them; the home screen as the user first sees it.
+    platform::StageView view(&st);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.viewport()->repaint();
+    // Three drags of most of a window up the list, a painted frame at a time; the finger
+    // stops before it lifts, so the list stays where it was left.
+    int drawnWhileDragged = 0;
+    auto paintedFrame = [&](const std::function<void()>& input) {
+        const int before = platform::picturesDrawn().count;
+        input();
+        h.clock().advance(platform::Stage::FRAME_MS);
+        view.viewport()->repaint();
+        drawnWhileDragged += platform::picturesDrawn().count - before;
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const double startY = content->y();
+        paintedFrame([&] { st.pointerDown(low); });
+        const int steps = 40;
+        for (int i = 1; i <= steps; ++i)
+            paintedFrame([&] { st.pointerMove(low + (high - low) * (double(i) / steps)); });
+        for (int i = 0; i < 6; ++i)
+            paintedFrame([&] { st.pointerMove(high); });
+        paintedFrame([&] { st.pointerUp(high); });
+        EXPECT_NEAR(content->y(), startY - (low - high).y(), 1);
+    }
+    EXPECT_GT(-content->y(), 2 * window) << "two windows' worth of rows came in";
+    EXPECT_EQ(drawnWhileDragged, 0) << "every row came in already drawn";
+    EXPECT_GT(rows().back()->preparePictures(), 0)
+        << "the rows beyond two screens' worth wait until they come into view";
+}
+
 TEST_F(HomeScreen, EachShowingAsksOnceAndDrawsAtOnce) {
     // Both wait 600 s and were sent 10 s ago; the server's clock then jumps past that.
     startWith(
@@ -245,7 +293,7 @@ TEST_F(HomeScreen, RowShowsKindStateColourAndBadge) {
         EXPECT_EQ(row->rowColor(), QColor(QRgb(0xFF000000u | c.colour)));
         EXPECT_EQ(row->badgeShown(), c.badge);
         EXPECT_EQ(row->dateText(), QString("2026-12-%1").arg(10 + i));
-        EXPECT_EQ(row->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        EXPECT_EQ(row->pictureCache(), QGraphicsItem::DeviceCoordinateCache);
     }
 }
 

@@ -3,6 +3,7 @@
 // art, shapes, texts, a tall text's strips) must be as sharp and sit where each object drawn
 // itself would be. CTest runs these once more at pixel ratio 3.
 #include "platform/Art.h"
+#include "platform/DevicePicture.h"
 #include "platform/Layer.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -87,13 +88,13 @@ struct PixelRatioScene : ::testing::Test, testing_support::ViewedStage {
         std::vector<std::pair<platform::DisplayObject*, QGraphicsItem::CacheMode>> modes;
         for (QGraphicsItem* item : stage->items()) {
             if (auto* o = dynamic_cast<platform::DisplayObject*>(item)) {
-                modes.emplace_back(o, o->cacheMode());
-                o->setCacheMode(QGraphicsItem::NoCache);
+                modes.emplace_back(o, o->pictureCache());
+                o->setPictureCache(QGraphicsItem::NoCache);
             }
         }
         const QImage img = stage->grabImage(ratio());
         for (auto& [o, mode] : modes)
-            o->setCacheMode(mode);
+            o->setPictureCache(mode);
         return img;
     }
     void expectAsDrawnDirectly() {
@@ -139,6 +140,47 @@ TEST_F(PixelRatioScene, ViewShowsWhatEachObjectDrawsItself) {
         c.change(*this);
         expectAsDrawnDirectly();
     }
+}
+
+TEST_F(PixelRatioScene, PreparedObjectFirstShowsWithoutDrawingAPicture) {
+    // A hidden panel with each kind of finished picture, placed at fractions of a pixel.
+    auto* panel = new platform::Layer;
+    panel->setVisible(false);
+    panel->setPos(0, 300.4);
+    stage->root()->addChild(panel);
+    auto* backing = new Sprite;
+    backing->fillRect(QRectF(0, 0, 320, 120), QColor(0xFF, 0xFF, 0xFF));
+    panel->addChild(backing);
+    auto* button = new platform::Clip(QStringLiteral("CardSelect/cardConfirm_onay_btn"));
+    button->setWidth(300);
+    button->setHeight(50);
+    button->setPos(10.3, 60);
+    panel->addChild(button);
+    auto* caption = new platform::TextField;
+    caption->setFont(FontSettings::font(FontSettings::robotoBold, 24));
+    caption->setAutoSize(platform::TextField::AutoSize::Left);
+    caption->setText(QStringLiteral("Gönder"));
+    caption->setPos(120.6, 64);
+    panel->addChild(caption);
+    auto* hiddenInside = new platform::TextField;
+    hiddenInside->setText(QStringLiteral("gizli"));
+    hiddenInside->setVisible(false);
+    panel->addChild(hiddenInside);
+    frame();
+
+    EXPECT_EQ(panel->preparePictures(), 3)
+        << "the backing, the button's art and the caption, and not the hidden text";
+    EXPECT_EQ(panel->preparePictures(), 0) << "all in their caches";
+    // It slides in from below, as the confirmation panel does.
+    panel->setY(480);
+    panel->setVisible(true);
+    const int before = platform::picturesDrawn().count;
+    for (qreal y : {420.0, 371.2, 300.4}) {
+        panel->setY(y);
+        frame();
+    }
+    EXPECT_EQ(platform::picturesDrawn().count - before, 0) << "the view only blitted them";
+    expectAsDrawnDirectly();
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(ReadingView, DailyShowsTheExplanationWhicheverWayTheCardFell) {
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->cardId(), 12);
         EXPECT_NEAR(face->width(), clip->clipWidth() / 2, 0.5) << "half the clip's width";
-        EXPECT_EQ(clip->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        EXPECT_EQ(clip->pictureCache(), QGraphicsItem::DeviceCoordinateCache);
         EXPECT_NEAR(px(clip->nameField()), 33 * s(), 1);
         EXPECT_NEAR(px(clip->explanationField()), 28 * s(), 1);
         ASSERT_TRUE(h.tap("share_btn"));

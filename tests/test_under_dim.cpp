@@ -244,7 +244,7 @@ TEST_F(UnderDimScene, EndsWithTheDim) {
     expectAsDrawnInFull(false);
     EXPECT_EQ(home->graphicsEffect(), nullptr) << "the layers beneath are drawn as before";
     EXPECT_EQ(dim->graphicsEffect(), nullptr);
-    EXPECT_EQ(dim->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    EXPECT_EQ(dim->pictureCache(), QGraphicsItem::DeviceCoordinateCache);
     const qreal dpr = qGuiApp->devicePixelRatio();
     EXPECT_EQ(QPixmapCache::cacheLimit(),
               cacheKbWhileHeld + int(320 * dpr) * int(480 * dpr) * 4 / 1024)

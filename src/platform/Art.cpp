@@ -1,5 +1,7 @@
 #include "platform/Art.h"
 
+#include "platform/DevicePicture.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
@@ -60,6 +62,7 @@ QPixmap ArtLibrary::picture(const QString& symbol, int frame, QSizeF devicePixel
         list[size_t(frame - 1)]->render(&p, QRectF(QPointF(0, 0), devicePixels));
     }
     pm = QPixmap::fromImage(std::move(img));
+    notePictureDrawn(px);
     QPixmapCache::insert(key, pm);
     return pm;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DevicePicture.h"
 #include "platform/Event.h"
 
 #include <QColor>
@@ -25,58 +26,6 @@ class Sprite;
 inline QRectF wholePixels(const QRectF& r) {
     return r.isNull() ? r : QRectF(r.toAlignedRect());
 }
-
-// Draws a finished picture made in device pixels (at pixel ratio 1) one to one, its top left at
-// this point of the painter's device, mirrored when a scale is -1. Through a painter whose
-// device has a pixel ratio other than 1 or 2 (a phone's 3), Qt's raster engine scales a picture
-// pixel by pixel, several times slower than a copy: the ratio is taken out of the transform.
-void blitDevicePixels(QPainter* painter, QPointF devicePos, const QPixmap& picture, qreal sx = 1,
-                      qreal sy = 1);
-void blitDevicePixels(QPainter* painter, QPointF devicePos, const QImage& picture);
-
-// An object's own drawing kept as a finished picture in device pixels, in the pixmap cache, and
-// blitted one to one. Drawn anew when forgotten or let go by the cache, or when the box, the
-// painter's scale or its pixel ratio changes. A move places it on whole device pixels and keeps
-// the fraction of a pixel where it was drawn, as Qt's item cache does.
-class KeptPicture {
-public:
-    KeptPicture() = default;
-    ~KeptPicture() { forget(); }
-    KeptPicture(const KeptPicture&) = delete;
-    KeptPicture& operator=(const KeptPicture&) = delete;
-
-    // False when the painter turns or skews, or the picture would be much larger than the
-    // screen (in its own pixels): the caller draws directly.
-    bool paint(QPainter* painter, const QRectF& box, QSizeF screen,
-               const std::function<void(QPainter*)>& draw);
-    void forget();
-
-private:
-    QPixmapCache::Key key_;
-    // The device transform it was drawn under, and where its top left fell then.
-    QTransform drawnUnder_;
-    QRectF box_;
-    QPoint topLeft_;
-};
-
-// Room taken from the pixmap cache's limit for finished pictures kept outside it, so that they
-// and the cache together stay within the room: the cache makes way for them first. At most half
-// of what the cache has; given back when let go.
-class CacheRoom {
-public:
-    CacheRoom() = default;
-    ~CacheRoom() { giveBack(); }
-    CacheRoom(const CacheRoom&) = delete;
-    CacheRoom& operator=(const CacheRoom&) = delete;
-
-    // Takes room for pictures of this many bytes in all, instead of what it held.
-    void take(qint64 bytes);
-    void giveBack();
-    int takenKb() const { return kb_; }
-
-private:
-    int kb_ = 0;
-};
 
 // One node of the display tree, over a QGraphicsObject. Keeps the vocabulary the screens are
 // written in: a name to tell taps apart, x/y, alpha, separate x and y scale, rotation, and an
@@ -135,12 +84,17 @@ public:
     // Called each time the object joins a tree that is on the stage.
     virtual void onAddedToStage() {}
 
-    // Qt's device cache mode stands for "kept as a finished picture". An object that keeps its
-    // own drawing (keepsOwnPicture) takes that on itself and blits its picture one to one; any
-    // other leaves it to Qt's item cache, whose blits scale pixel by pixel at a pixel ratio
-    // other than 1 or 2.
-    void setCacheMode(CacheMode mode, const QSize& logicalCacheSize = QSize());
-    CacheMode cacheMode() const;
+    // Whether the object is kept as a finished picture: Qt's device cache mode stands for "kept".
+    // An object that keeps its own drawing (keepsOwnPicture) takes that on itself and blits its
+    // picture one to one; any other leaves it to Qt's item cache, whose blits scale pixel by
+    // pixel at a pixel ratio other than 1 or 2.
+    void setPictureCache(CacheMode mode, const QSize& logicalCacheSize = QSize());
+    CacheMode pictureCache() const;
+
+    // Draws the finished pictures of this object and of its descendants that would show with
+    // it (itself even while hidden), as the stage's view would draw them where they stand, and
+    // shows nothing: when it appears, a frame only blits them. Returns how many it drew.
+    int preparePictures();
 
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
 
@@ -158,6 +112,10 @@ protected:
 
 private:
     friend class Sprite;
+    // Qt's own would bypass the kept picture: set through setPictureCache only.
+    using QGraphicsItem::cacheMode;
+    using QGraphicsItem::setCacheMode;
+
     void notifyAddedToStage();
     void applyTransform();
 

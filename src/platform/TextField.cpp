@@ -52,6 +52,7 @@ public:
             field_->drawLines(&p, first_, last_);
         }
         const qint64 bytes = img.sizeInBytes();
+        notePictureDrawn(img.size());
         picture_ = QPixmap::fromImage(std::move(img));
         dpr_ = dpr;
         return bytes;
@@ -74,7 +75,7 @@ private:
 TextField::TextField(QGraphicsItem* parent) : DisplayObject(parent) {
     setMouseEnabled(true);
     // Laid out once per change and drawn once into a finished picture, not per frame.
-    setCacheMode(DeviceCoordinateCache);
+    setPictureCache(DeviceCoordinateCache);
     relayout();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DevicePicture.h"
 #include "platform/DisplayObject.h"
 
 #include <QFont>

@@ -173,8 +173,8 @@ void UnderDim::hold(DisplayObject* item, Role role, std::vector<Held>& held) {
     Held h{item, new UnderDimEffect(this, role, item)};
     item->setGraphicsEffect(h.effect);
     if (role != Role::Covered) {
-        h.cacheMode = int(item->cacheMode());
-        item->setCacheMode(QGraphicsItem::NoCache);
+        h.cacheMode = int(item->pictureCache());
+        item->setPictureCache(QGraphicsItem::NoCache);
     }
     held.push_back(h);
 }
@@ -184,7 +184,7 @@ void UnderDim::letGo(const Held& h) {
         return;
     h.item->setGraphicsEffect(nullptr); // the item deletes the effect
     if (h.cacheMode >= 0)
-        h.item->setCacheMode(QGraphicsItem::CacheMode(h.cacheMode));
+        h.item->setPictureCache(QGraphicsItem::CacheMode(h.cacheMode));
 }
 
 qreal UnderDim::showThrough() const {
@@ -279,6 +279,7 @@ bool UnderDim::beginPaint(QPainter* painter, const QRectF& exposed) {
         pictureShare_ = 1;
         stale_ = false;
         ++pictureDraws_;
+        notePictureDrawn(size);
         mode_ = Mode::Draw;
     }
     over_ = std::move(cover.over);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DisplayObject.h"
+#include "platform/DevicePicture.h"
 
 #include <QBrush>
 #include <QImage>

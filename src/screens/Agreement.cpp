@@ -100,8 +100,8 @@ void Agreement::listLoader() {
                             FontSettings::robotoBold, panel_.width() - 2 * kPad * s, 0,
                             panel_.left() + kPad * s, kPad * s, 0x4A4A4A);
     // The long text scrolls as a picture instead of being laid out again on every frame.
-    text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    listMc_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    text->setPictureCache(QGraphicsItem::DeviceCoordinateCache);
+    listMc_->setPictureCache(QGraphicsItem::DeviceCoordinateCache);
 
     // A drag anywhere on the panel moves the text, however short it is.
     const double textBottom = text->y() + text->boxHeight() + kPad * s;

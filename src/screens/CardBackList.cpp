@@ -74,6 +74,8 @@ void CardBackList::deal() {
         cacheAsPicture(clip);
         clips_.push_back(clip);
     }
+    if (!clips_.empty())
+        clips_.front()->prepareDrawnBack();
 
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     const double gridH =

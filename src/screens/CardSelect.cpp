@@ -75,6 +75,9 @@ void CardSelect::initialize(bool spreadMode) {
         }
     }
     setVisible(true);
+    // The panel can only come up while this screen is shown; drawn now, its slide-in only
+    // blits.
+    confirm_->preparePictures();
     AnalyticsHelper::trackScreenView(QStringLiteral("CardSelect"));
 }
 

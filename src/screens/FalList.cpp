@@ -84,6 +84,25 @@ void FalList::initialize() {
     }
     indicator_->gotoAndStop(1);
     setVisible(true);
+    // The rows a drag brings in are drawn with the list, not in the drag's frames.
+    prepareAhead();
+}
+
+void FalList::prepareAhead() {
+    platform::Stage* st = stage();
+    if (!st)
+        return;
+    // Rows span the screen's width, so a screen's worth of them is its height over a row's.
+    double room = SCREENS_AHEAD * st->stageHeight() * st->stageWidth();
+    // The content is at its top: the window shows the first rows, and the next ones follow.
+    for (FalListClip* row : rows()) {
+        if (row->y() + rowsHolder_->y() >= height_) {
+            room -= row->rowHeight() * width_;
+            if (room < 0)
+                return;
+        }
+        row->preparePictures();
+    }
 }
 
 void FalList::pullToRefreshUpdate(int value, bool released) {

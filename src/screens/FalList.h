@@ -46,9 +46,15 @@ public:
     platform::Sprite* content() const { return content_; }
 
     static constexpr int MAX_ROWS = 50;
+    // The rows drawn beyond the window when the list is built take at most this many screens
+    // of pictures, of the six that the pixmap cache holds.
+    static constexpr double SCREENS_AHEAD = 2;
 
 private:
     void onTap(const platform::PointerEvent& e);
+    // Draws the pictures of the rows in the window and of the next ones below it, as far as
+    // SCREENS_AHEAD screens' worth of rows.
+    void prepareAhead();
 
     double width_;
     double height_;

@@ -71,7 +71,7 @@ FalListClip::FalListClip(int clipId, double width, QGraphicsItem* parent)
     hit->setName(QStringLiteral("FalListClip"));
     hit->fillRect(QRectF(0, 0, width_, height_), QColor(0, 0, 0, 0));
     addChild(hit);
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    setPictureCache(QGraphicsItem::DeviceCoordinateCache);
 }
 
 void FalListClip::onAddedToStage() {

@@ -11,7 +11,7 @@ inline void cacheAsPicture(platform::DisplayObject* row) {
     if (!row)
         return;
     if (!qobject_cast<platform::Clip*>(row))
-        row->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        row->setPictureCache(QGraphicsItem::DeviceCoordinateCache);
     if (auto* s = qobject_cast<platform::Sprite*>(row)) {
         for (auto* child : s->children())
             cacheAsPicture(child);

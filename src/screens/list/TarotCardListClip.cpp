@@ -74,10 +74,14 @@ void TarotCardListClip::updateData() {
     const int threshold = Card::card_Back_Background == 2 ? 6 : 5;
     Card::selectionCard[slot] = r > threshold ? -cardId_ : cardId_;
 
-    const double w = bg1_mc->width();
-    CreateTextField::action(my_txt, QString::number(slot + 1), 60 * GeneralSettings::scaleFactor,
-                            CreateTextField::Align::Center, FontSettings::robotoBold, w, 0, 0, 0,
-                            0xFFFFFF, false);
-    my_txt->setPos((w - my_txt->boxWidth()) / 2, (height_ - my_txt->boxHeight()) / 2);
+    // A card drawn again into the slot it had keeps its number's picture.
+    const QString number = QString::number(slot + 1);
+    if (my_txt->text() != number) {
+        const double w = bg1_mc->width();
+        CreateTextField::action(my_txt, number, 60 * GeneralSettings::scaleFactor,
+                                CreateTextField::Align::Center, FontSettings::robotoBold, w, 0, 0,
+                                0, 0xFFFFFF, false);
+        my_txt->setPos((w - my_txt->boxWidth()) / 2, (height_ - my_txt->boxHeight()) / 2);
+    }
     showDrawn(true);
 }

@@ -21,6 +21,10 @@ public:
     // A face-down card with no empty slot left stays as it is.
     void updateData();
 
+    // Draws the back that a drawn card shows, one picture for every card of this size: the tap
+    // that draws the first card then only blits it.
+    void prepareDrawnBack() { bg2_mc->preparePictures(); }
+
     static double cardHeightFor(double columnWidth);
 
 private:
