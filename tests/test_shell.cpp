@@ -774,6 +774,26 @@ struct LateBalance : Shell {
         });
     }
     bool shown(const char* name) { return testing_support::findVisible(h.stage(), name); }
+    // Answers are let in until no more than this many of the app's requests are open.
+    bool openRequestsDownTo(int open) {
+        return testing_support::waitUntil([&] { return AppHarness::openRequests() <= open; });
+    }
+    // Later answers are taken as always; then the next case.
+    void laterTickTakesTheServersBalance() {
+        device().balance = 1234;
+        h.advance(120000);
+        ASSERT_TRUE(h.settle());
+        EXPECT_EQ(User::CREDIT, "1234");
+        h.server().clearAllFaults();
+        h.server().clearRequests();
+    }
+    // Up to the use button of the first campaign's page.
+    void openCampaign() {
+        raiseNavigation(h.app(), "CreditStart");
+        ASSERT_TRUE(h.settle());
+        ASSERT_TRUE(h.tap(KampanyaListClip::hitName(0)));
+        ASSERT_TRUE(framesUntil([&] { return shown("indir_mc"); }));
+    }
     // What the reading-kind menu and the card grid write for a paid daily reading of 10.
     static void choosePaidDaily() {
         Card::card_Back_Background = 1;
@@ -795,6 +815,9 @@ TEST_F(LateBalance, AnswerWrittenBeforeALocalChangeKeepsIt) {
         std::function<void()> ready;  // up to the moment of the change
         std::function<void()> act;    // the grant or charge
         QString band;                 // the layer whose head band shows the balance after it
+        // A change the server makes as its request comes, answered only after the balance
+        // request that left meanwhile.
+        bool answeredLast = false;
     };
     const QList<Case> cases = {
         {"day's gift",
@@ -877,14 +900,18 @@ TEST_F(LateBalance, AnswerWrittenBeforeALocalChangeKeepsIt) {
          "usecampaign",
          {},
          {},
-         [&] {
-             raiseNavigation(h.app(), "CreditStart");
-             ASSERT_TRUE(h.settle());
-             ASSERT_TRUE(h.tap(KampanyaListClip::hitName(0)));
-             ASSERT_TRUE(framesUntil([&] { return shown("indir_mc"); }));
-         },
+         [&] { openCampaign(); },
          [&] { ASSERT_TRUE(h.tap("indir_mc")); },
          "Welcome"},
+        {"campaign, answered after the balance",
+         10,
+         "usecampaign",
+         {},
+         {},
+         [&] { openCampaign(); },
+         [&] { ASSERT_TRUE(h.tap("indir_mc")); },
+         "Welcome",
+         true},
         {"reading",
          -10,
          "falgonder",
@@ -893,6 +920,15 @@ TEST_F(LateBalance, AnswerWrittenBeforeALocalChangeKeepsIt) {
          [&] { choosePaidDaily(); },
          [&] { raiseNavigation(h.app(), "CardSelectSuccess"); },
          ""},
+        {"reading, answered after the balance",
+         -10,
+         "falgonder",
+         {},
+         {},
+         [&] { choosePaidDaily(); },
+         [&] { raiseNavigation(h.app(), "CardSelectSuccess"); },
+         "",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -906,21 +942,38 @@ TEST_F(LateBalance, AnswerWrittenBeforeALocalChangeKeepsIt) {
         ASSERT_NO_FATAL_FAILURE(c.ready());
         ASSERT_TRUE(h.settle());
 
+        const QString changed = FormatUtil::numberText(300 + c.change);
+        if (c.answeredLast) {
+            h.server().holdAnswer(c.report);
+            ASSERT_NO_FATAL_FAILURE(c.act());
+            ASSERT_TRUE(
+                testing_support::waitUntil([&] { return device().balance == 300 + c.change; }));
+        }
         // The tick's balance request: the server answers it at once, the answer comes late.
         h.server().holdAnswer("updateuser");
         const int asked = count("updateuser");
         h.advance(120000);
         ASSERT_TRUE(h.waitForRequests("updateuser", asked + 1));
-        ASSERT_NO_FATAL_FAILURE(c.act());
-        const QString changed = FormatUtil::numberText(300 + c.change);
+        if (c.answeredLast) {
+            // The balance with the change, before the app has made it.
+            ASSERT_EQ(h.server().releaseHeld("updateuser"), 1);
+            ASSERT_TRUE(openRequestsDownTo(1));
+            EXPECT_EQ(User::CREDIT, "300");
+            ASSERT_EQ(h.server().releaseHeld(c.report), 1);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(c.act());
+        }
         ASSERT_TRUE(testing_support::waitUntil([&] {
             const auto reports = h.server().requestsFor(c.report);
             return User::CREDIT == changed && !reports.isEmpty() &&
                    reports.last().outcome == standin::Outcome::Answered;
         })) << User::CREDIT.toStdString();
-        ASSERT_EQ(h.server().releaseHeld("updateuser"), 1);
+        if (!c.answeredLast) {
+            ASSERT_EQ(h.server().releaseHeld("updateuser"), 1);
+        }
         ASSERT_TRUE(h.settle());
-        EXPECT_EQ(h.server().requestsFor("updateuser")[asked].answer.section(',', 0, 0), "300");
+        EXPECT_EQ(h.server().requestsFor("updateuser")[asked].answer.section(',', 0, 0),
+                  c.answeredLast ? changed : "300");
         EXPECT_EQ(User::CREDIT, changed);
         if (!c.band.isEmpty()) {
             EXPECT_EQ(bandOf(c.band), changed + " $");
@@ -930,13 +983,70 @@ TEST_F(LateBalance, AnswerWrittenBeforeALocalChangeKeepsIt) {
         ASSERT_EQ(asks.size(), asked + 2);
         EXPECT_EQ(asks.last().answer.section(',', 0, 0), changed);
 
-        // Later answers are taken as always.
-        device().balance = 1234;
-        h.advance(120000);
+        ASSERT_NO_FATAL_FAILURE(laterTickTakesTheServersBalance());
+    }
+}
+
+// Whichever way a campaign's or a reading's request ends, and wherever the user has gone by
+// then, the balance is taken from the server again afterwards.
+TEST_F(LateBalance, BalanceTakenAgainHoweverTheServersChangeEnds) {
+    using standin::FaultKind;
+    using standin::Repeat;
+    struct Case {
+        const char* what;
+        bool campaign; // else a paid daily reading
+        std::function<void(const QString& request)> fault;
+        std::function<void(const QString& request)> meanwhile; // once the server has it
+    };
+    const auto cutAfterActing = [&](const QString& r) {
+        h.server().dropConnection(r, Repeat::Once, FaultKind::DropAfterRead);
+    };
+    const auto answer = [&](const QString& text) {
+        return [&, text](const QString& r) { h.server().answerWith(r, text); };
+    };
+    const QList<Case> cases = {
+        {"campaign, maintenance", true, answer("r=x"), {}},
+        {"campaign, refused", true, answer("r=u"), {}},
+        {"campaign, cut after the server added it", true, cutAfterActing, {}},
+        {"campaign, its page left for a long absence before the answer", true,
+         [&](const QString& r) { h.server().holdAnswer(r); },
+         [&](const QString& r) {
+             const int asked = count("updateuser");
+             emit platform::Lifecycle::instance().deactivated();
+             h.clock().jump(300000);
+             emit platform::Lifecycle::instance().activated();
+             ASSERT_TRUE(h.waitForRequests("updateuser", asked + 1));
+             ASSERT_FALSE(h.visible("KampanyaRead"));
+             ASSERT_EQ(h.server().releaseHeld(r), 1);
+         }},
+        {"reading, maintenance", false, answer("r=x"), {}},
+        {"reading, not registered", false, answer(""), {}},
+        {"reading, cut after the server took the cost", false, cutAfterActing, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.server().resetState();
+        h.server().setNow(h.clock().deviceNow());
+        device().balance = 300;
+        ASSERT_NO_FATAL_FAILURE(startWith(returningUser()));
+        const QString request = c.campaign ? "usecampaign" : "falgonder";
+        if (c.campaign) {
+            ASSERT_NO_FATAL_FAILURE(openCampaign());
+        } else {
+            choosePaidDaily();
+        }
+        c.fault(request);
+        if (c.campaign) {
+            ASSERT_TRUE(h.tap("indir_mc"));
+        } else {
+            raiseNavigation(h.app(), "CardSelectSuccess");
+        }
+        ASSERT_TRUE(h.waitForRequests(request));
+        if (c.meanwhile) {
+            ASSERT_NO_FATAL_FAILURE(c.meanwhile(request));
+        }
         ASSERT_TRUE(h.settle());
-        EXPECT_EQ(User::CREDIT, "1234");
-        h.server().clearAllFaults();
-        h.server().clearRequests();
+        ASSERT_NO_FATAL_FAILURE(laterTickTakesTheServersBalance());
     }
 }
 

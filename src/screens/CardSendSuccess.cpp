@@ -22,6 +22,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -279,6 +280,14 @@ void CardSendSuccess::webCommentStart(const SendingPtr& s) {
 
 void CardSendSuccess::falGonder(const SendingPtr& s) {
     const QString type = s->cost > 0 ? QStringLiteral("1") : QStringLiteral("0");
+    // The server takes the cost as the request comes, this device on the answer.
+    const bool charged = s->cost > 0;
+    if (charged)
+        User::changeRequested();
+    const auto ended = [charged](bool answered) {
+        if (charged)
+            User::creditReported(answered);
+    };
     PhpData::post(
         GeneralSettings::DOMAIN,
         {{QStringLiteral("do"), QStringLiteral("falgonder")},
@@ -287,7 +296,9 @@ void CardSendSuccess::falGonder(const SendingPtr& s) {
          {QStringLiteral("credit"), QString::number(s->cost)},
          {QStringLiteral("fallar"), Falci::fallar()}},
         this,
-        [this, s, type](const QString& answer) {
+        [this, s, type, ended](const QString& answer) {
+            // On every way out, and after the cost is taken here.
+            const auto end = qScopeGuard([&] { ended(answer != kMaintenance); });
             if (answer == kMaintenance) {
                 raiseNavigation(this, QStringLiteral("BakimStart"));
                 return;
@@ -311,7 +322,10 @@ void CardSendSuccess::falGonder(const SendingPtr& s) {
                 User::GUNLUK_TAROT_HAKKI = User::TODAY;
             sendDataSuccess(s, date, *start);
         },
-        [this, s] { phpError(s); });
+        [this, s, ended] {
+            ended(false);
+            phpError(s);
+        });
 }
 
 void CardSendSuccess::sendDataSuccess(const SendingPtr& s, const QString& date, qint64 startTime) {

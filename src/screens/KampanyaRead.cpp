@@ -193,6 +193,8 @@ void KampanyaRead::showButton(platform::Clip* button, platform::TextField* capti
 
 void KampanyaRead::kampanyaDown() {
     raiseNavigation(this, QStringLiteral("loaderOn"));
+    // The server adds the credits as the request comes, this device on the answer.
+    User::changeRequested();
     PhpData::post(
         GeneralSettings::DOMAIN,
         {{QStringLiteral("do"), QStringLiteral("usecampaign")},
@@ -201,14 +203,19 @@ void KampanyaRead::kampanyaDown() {
          {QStringLiteral("credit"), row_.callback}},
         this,
         [this](const QString& answer) {
-            if (answer == QLatin1String("r=x"))
+            const bool maintenance = answer == QLatin1String("r=x");
+            if (maintenance)
                 raiseNavigation(this, QStringLiteral("BakimStart"));
             else if (answer == QLatin1String("r=s"))
                 kampanyaDownSuccess();
             else
                 kampanyaError();
+            User::creditReported(!maintenance);
         },
-        [this] { kampanyaError(); });
+        [this] {
+            User::creditReported(false);
+            kampanyaError();
+        });
 }
 
 void KampanyaRead::kampanyaDownSuccess() {

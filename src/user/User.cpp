@@ -51,24 +51,30 @@ void User::addCredit(double amount) {
 }
 
 void User::grantCredit(double amount) {
-    ++grantsUnreported_;
+    ++changesUnderWay_;
     addCredit(amount);
 }
 
+void User::changeRequested() {
+    ++changesUnderWay_;
+    // A balance request already out may be answered after the server made the change.
+    ++creditChanges_;
+}
+
 void User::creditReported(bool confirmed) {
-    grantsUnreported_ = std::max(0, grantsUnreported_ - 1);
-    // A failed report leaves the grant to the next regular request, which then decides.
+    changesUnderWay_ = std::max(0, changesUnderWay_ - 1);
+    // A failed request leaves the balance to the next regular one, which then decides.
     if (confirmed)
         askIfOwed();
 }
 
 quint64 User::balanceTicket() {
-    // While a grant waits for its report the server may not hold it yet.
-    return grantsUnreported_ > 0 ? 0 : creditChanges_;
+    // While a change is under way the server and this device may not agree on it yet.
+    return changesUnderWay_ > 0 ? 0 : creditChanges_;
 }
 
 void User::askIfOwed() {
-    if (balanceOwed_ && grantsUnreported_ == 0 && askBalance)
+    if (balanceOwed_ && changesUnderWay_ == 0 && askBalance)
         askBalance();
 }
 
@@ -140,6 +146,6 @@ void User::reset() {
     DAILY_BONUS_DATE.clear();
     DAILY_BONUS_SHOW = false;
     creditChanges_ = 1;
-    grantsUnreported_ = 0;
+    changesUnderWay_ = 0;
     balanceOwed_ = false;
 }

@@ -43,12 +43,16 @@ public:
     // A grant made here first, which the server learns of from its report; the report's end
     // is told to creditReported, confirmed when the server answered it.
     static void grantCredit(double amount);
+    // A request for a change the server makes as it comes and addCredit makes here on the
+    // answer; until its end, told to creditReported too, a balance answer may or may not hold
+    // the change.
+    static void changeRequested();
     static void creditReported(bool confirmed);
     // Taken as a balance request leaves.
     static quint64 balanceTicket();
     // Asks the server for the balance; set by the controller. A balance answer refused as too
-    // old is made up for by a new request as soon as no grant waits for its report; a failed
-    // report asks for nothing itself, so its grant stays until a regular request.
+    // old is made up for by a new request as soon as no change is under way; a failed request
+    // asks for nothing itself, so a grant stays until a regular request.
     inline static std::function<void()> askBalance;
 
     // Takes a balance from a server answer; false (and CREDIT kept) unless it is a decimal
@@ -67,6 +71,6 @@ private:
     static void askIfOwed();
 
     inline static quint64 creditChanges_ = 1; // 0 is the ticket that never matches
-    inline static int grantsUnreported_ = 0;
-    inline static bool balanceOwed_ = false; // an answer was refused since the last taken one
+    inline static int changesUnderWay_ = 0;   // grants unreported, changes unanswered
+    inline static bool balanceOwed_ = false;  // an answer was refused since the last taken one
 };

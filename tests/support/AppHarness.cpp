@@ -107,9 +107,12 @@ bool AppHarness::waitForRequests(const QString& key, int count, int timeoutMs) {
         timeoutMs);
 }
 
+int AppHarness::openRequests() {
+    return int(platform::postNetwork().findChildren<PhpData*>().size());
+}
+
 bool AppHarness::settle(int timeoutMs) {
-    return waitUntil([] { return platform::postNetwork().findChildren<PhpData*>().isEmpty(); },
-                     timeoutMs);
+    return waitUntil([] { return openRequests() == 0; }, timeoutMs);
 }
 
 bool AppHarness::waitStarted(int timeoutMs) {

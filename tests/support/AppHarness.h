@@ -44,6 +44,8 @@ public:
 
     // Waits until the stand-in has seen this many requests of the action (or path).
     bool waitForRequests(const QString& action, int count = 1, int timeoutMs = 5000);
+    // The app's requests still open, held ones included.
+    static int openRequests();
     // Waits until no request of the app is open (held ones count as open).
     bool settle(int timeoutMs = 5000);
     // Start-up done: the register answer handled and nothing left in flight.
