@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 Stage::Stage(QSizeF size, QObject* parent)
@@ -20,6 +24,15 @@ Stage::Stage(QSizeF size, QObject* parent)
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     const qint64 screenKb = qint64(size.width() * dpr * size.height() * dpr * 4 / 1024);
     QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 6 * screenKb)));
+#if defined(__GLIBC__)
+    // The cache lets pictures go in any order. glibc gives a large block a mapping of its own,
+    // but once one is freed it raises that threshold to the block's size and serves the next
+    // pictures from the heap, where small blocks settle between them: a freed picture's room no
+    // longer fits the next, and the heap grows by a screen now and then. A fixed threshold keeps
+    // pictures of a quarter of a full-HD screen or more in mappings of their own, given back
+    // whole when they go.
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
+#endif
     setBackgroundBrush(Qt::black);
     root_->setName(QStringLiteral("stage"));
     addItem(root_);
